@@ -1,0 +1,40 @@
+#pragma once
+// The runtime errors the game raises and reports in the standard error box.
+// They mirror the failures the game's rules speak of: file input (record
+// reads), the text list's file-open failure, a bad number conversion and an
+// index outside a list.
+
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+// A missing, unreadable or short data file read by record or block.
+class InOutError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A text file that the string list could not open.
+class FileOpenError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A text accepted as a number that does not fit a signed 32-bit integer.
+class ConvertError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A list index outside the list (a script whose tokens run out, say).
+class ListIndexError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Shows the standard error box for a runtime error (caption "Error") and
+// writes the same line to stderr.
+void ReportRuntimeError(const std::exception& error);
+
+}  // namespace platform

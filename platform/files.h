@@ -1,0 +1,42 @@
+#pragma once
+// Files and the game's fixed places on disk.
+//
+// Content paths are written the way the game writes them ("data\Ani\More.Ani",
+// "Data\effect\effect0001.Ani"): backslash separators, any case. They resolve
+// under the current directory, each component matched without regard to ASCII
+// case. The "Windows directory" (path file) and the save-slot directory are
+// XDG locations, movable by environment settings.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Resolves a game path under the current directory. Returns the real path of
+// an existing file or directory, or the path with '/' separators when nothing
+// matches (so that opening it fails the usual way).
+std::string ResolvePath(const std::string& gamePath);
+
+// True for an existing regular file (a directory does not count).
+bool FileExists(const std::string& gamePath);
+
+// Reads a whole file. Throws InOutError when it is missing or unreadable.
+std::vector<uint8_t> ReadWholeFile(const std::string& gamePath);
+
+// Reads exactly `size` bytes from the start of a file. Throws InOutError when
+// the file is missing or shorter.
+std::vector<uint8_t> ReadFilePrefix(const std::string& gamePath, size_t size);
+
+// $VORN_WINDOWS_DIR, else $XDG_CONFIG_HOME/vorn, else ~/.config/vorn. Created
+// when missing.
+std::string WindowsDirectory();
+
+// $VORN_SAVE_DIR, else $XDG_DATA_HOME/vorn, else ~/.local/share/vorn. Not
+// created here: writers create it when they need it.
+std::string SaveDirectory();
+
+// The program's current directory.
+std::string CurrentDirectory();
+
+}  // namespace platform

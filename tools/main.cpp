@@ -1,0 +1,58 @@
+// vornbuild: makes data/ from content/.
+//   vornbuild --content DIR --out DIR --font FILE [--only NAME]
+
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <string>
+
+#include "tools/generators.h"
+
+namespace {
+
+struct Generator {
+    const char* name;
+    void (*run)(const vornbuild::BuildContext&);
+};
+
+constexpr Generator kGenerators[] = {
+    {"fonts", vornbuild::BuildFonts},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    vornbuild::BuildContext context;
+    std::string only;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string flag = argv[i];
+        if (flag == "--content") {
+            context.contentDir = argv[i + 1];
+        } else if (flag == "--out") {
+            context.outDir = argv[i + 1];
+        } else if (flag == "--font") {
+            context.cjkFont = argv[i + 1];
+        } else if (flag == "--only") {
+            only = argv[i + 1];
+        } else {
+            std::fprintf(stderr, "vornbuild: unknown option %s\n", argv[i]);
+            return 2;
+        }
+    }
+    if (context.contentDir.empty() || context.outDir.empty()) {
+        std::fprintf(stderr, "usage: vornbuild --content DIR --out DIR --font FILE [--only NAME]\n");
+        return 2;
+    }
+    for (const Generator& generator : kGenerators) {
+        if (!only.empty() && only != generator.name) {
+            continue;
+        }
+        try {
+            generator.run(context);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "vornbuild: %s: %s\n", generator.name, error.what());
+            return 1;
+        }
+    }
+    return 0;
+}
