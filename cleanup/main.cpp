@@ -1,0 +1,2 @@
+// Placeholder until the cleanup tool lands.
+int main() { return 0; }

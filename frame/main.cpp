@@ -1,0 +1,2 @@
+// Placeholder program entry until the frame's start-up lands.
+int main() { return 0; }
