@@ -1,7 +1,6 @@
-// Placeholder until the real backends land: both choose nothing.
+// Placeholder until the SDL backend lands.
 #include "platform/platform.h"
 
 namespace platform {
-void UseSdlBackend() {}
-void UseHeadlessBackend() {}
+void UseSdlBackend() { UseHeadlessBackend(); }
 }  // namespace platform
