@@ -1,0 +1,13 @@
+#include "game/record/game_state.h"
+
+namespace vorn {
+
+T_GameData GameData{};
+int16_t PendingBuyer = 0;
+uint8_t TurnBusy = 0;
+uint8_t WaitDice = 0;
+int16_t TopPlayer = 0;
+std::array<std::string, kRoleCount> RoleUpperText;
+std::array<std::string, kRoleCount> RoleLowerText;
+
+}  // namespace vorn
