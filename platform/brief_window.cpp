@@ -4,14 +4,14 @@
 
 namespace platform {
 
-bool ShowBriefWindow(const BriefWindow& spec) {
+bool ShowBriefWindow(const BriefWindow& request) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return false;
     }
-    SDL_Window* window = SDL_CreateWindow(spec.title.c_str(), spec.x, spec.y, spec.width, spec.height,
+    SDL_Window* window = SDL_CreateWindow(request.title.c_str(), request.x, request.y, request.width, request.height,
                                           SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
     if (window != nullptr) {
-        const Uint64 deadline = SDL_GetTicks64() + spec.maxMilliseconds;
+        const Uint64 deadline = SDL_GetTicks64() + request.maxMilliseconds;
         bool seen = false;
         // Some window managers never focus a new window, so being shown or
         // painted counts as well.
