@@ -2,6 +2,8 @@
 // The headless backend: no window, no audio device, a virtual clock that only
 // moves when the caller advances it, and scripted input delivered on the next
 // PumpEvents. It keeps the last presented frame and can write it as a PNG.
+// OpenWindow only records the window; the desktop it reports is a fixed
+// 1024x768 at 32 bits per pixel.
 
 #include <cstdint>
 #include <string>
