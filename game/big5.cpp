@@ -4,8 +4,6 @@
 
 #include <stdexcept>
 
-namespace vorn {
-
 namespace {
 
 // Whole-text conversion with one code page; false when any character has no
@@ -39,5 +37,3 @@ std::string Utf8ToBig5(std::string_view utf8) {
     }
     throw std::runtime_error("text has no Big5 form: " + std::string(utf8));
 }
-
-}  // namespace vorn

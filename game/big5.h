@@ -5,11 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace vorn {
-
 // Converts UTF-8 to Big5, taking the code page 950 additions for characters
 // plain Big5 lacks. Throws std::runtime_error naming the text when a character
 // has no code at all.
 std::string Utf8ToBig5(std::string_view utf8);
-
-}  // namespace vorn

@@ -9,8 +9,6 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 
-namespace vorn {
-
 namespace {
 
 // A board data file: a count, then fixed-size records. `records` is what the
@@ -69,5 +67,3 @@ void ReadStockFile(T_GameData& record) {
     }
     std::copy(stocks.begin(), stocks.end(), record.Stocks);
 }
-
-}  // namespace vorn

@@ -8,8 +8,6 @@
 
 #include "game/record/game_data.h"
 
-namespace vorn {
-
 // "data\dat\path01.dat" for map 1 and so on.
 std::string PathFileName(int mapNo);
 constexpr const char* kStockFileName = R"(data\dat\stock.dat)";
@@ -27,5 +25,3 @@ void ReadPathFile(int mapNo, T_GameData& record);
 // missing or short, or gives fewer than 20 stocks or one without volatility:
 // the daily price step moves all twenty.
 void ReadStockFile(T_GameData& record);
-
-}  // namespace vorn

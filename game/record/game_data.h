@@ -14,8 +14,6 @@
 #include <cstdint>
 #include <type_traits>
 
-namespace vorn {
-
 static_assert(std::endian::native == std::endian::little, "the record is stored little-endian");
 
 constexpr int kSeatCount = 4;
@@ -307,7 +305,5 @@ static_assert(offsetof(T_PlayerStatus, StayCard) == 32);
 // A save slot holds the record's bytes exactly as they lie in memory.
 using GameDataImage = std::array<uint8_t, sizeof(T_GameData)>;
 
-inline GameDataImage ToImage(const T_GameData& record) { return std::bit_cast<GameDataImage>(record); }
-inline T_GameData FromImage(const GameDataImage& image) { return std::bit_cast<T_GameData>(image); }
-
-}  // namespace vorn
+inline GameDataImage SaveImageOf(const T_GameData& record) { return std::bit_cast<GameDataImage>(record); }
+inline T_GameData RecordFromImage(const GameDataImage& image) { return std::bit_cast<T_GameData>(image); }

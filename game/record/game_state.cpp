@@ -1,7 +1,5 @@
 #include "game/record/game_state.h"
 
-namespace vorn {
-
 T_GameData GameData{};
 int16_t PendingBuyer = 0;
 uint8_t TurnBusy = 0;
@@ -9,5 +7,3 @@ uint8_t WaitDice = 0;
 int16_t TopPlayer = 0;
 std::array<std::string, kRoleCount> RoleUpperText;
 std::array<std::string, kRoleCount> RoleLowerText;
-
-}  // namespace vorn

@@ -6,9 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/quit_flag.h"  // QuitFlag: the frame pump reads it too
 #include "game/record/game_data.h"
-
-namespace vorn {
 
 // The one game record; all zero at program start (the controller then turns
 // the sound on).
@@ -28,5 +27,3 @@ extern int16_t TopPlayer;
 // replaced each time the new-game settings screen is built.
 extern std::array<std::string, kRoleCount> RoleUpperText;
 extern std::array<std::string, kRoleCount> RoleLowerText;
-
-}  // namespace vorn

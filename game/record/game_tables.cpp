@@ -6,8 +6,6 @@
 
 #include "game/big5.h"
 
-namespace vorn {
-
 namespace {
 
 template <size_t N>
@@ -101,5 +99,3 @@ const std::array<std::string, kSoundCount + 1>& SoundFile() {
     }();
     return names;
 }
-
-}  // namespace vorn

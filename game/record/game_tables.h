@@ -9,8 +9,6 @@
 
 #include "game/record/game_data.h"
 
-namespace vorn {
-
 constexpr int kChanceDestinyCards = 20;
 constexpr int kSaveSlots = 3;
 constexpr int kSoundCount = 55;
@@ -37,5 +35,3 @@ constexpr int32_t MsgBoxTime = 48;
 constexpr int32_t MsgBoxTimeLong = 96;
 // The last word of every figure descriptor the board hands to the engine.
 constexpr uint16_t FigureSetting = 180;
-
-}  // namespace vorn

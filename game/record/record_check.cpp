@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-namespace vorn {
-
 namespace {
 
 template <size_t N>
@@ -128,5 +126,3 @@ std::optional<std::string> CheckGameData(const T_GameData& record) {
     }
     return std::nullopt;
 }
-
-}  // namespace vorn

@@ -9,8 +9,6 @@
 
 #include "game/record/game_data.h"
 
-namespace vorn {
-
 constexpr int kMapCount = 2;
 
 // The first field of a land outside its range, named like "Owner = 7".
@@ -21,5 +19,3 @@ std::optional<std::string> CheckStock(const T_StockData& stock);
 // ("Players[2].Role = 9"), or nothing when every value the rules index with
 // is in range.
 std::optional<std::string> CheckGameData(const T_GameData& record);
-
-}  // namespace vorn

@@ -10,10 +10,6 @@
 
 namespace {
 
-using vorn::T_GameData;
-using vorn::T_LandData;
-using vorn::T_StockData;
-
 template <typename Record>
 std::string CountedFile(int32_t count, int records, void (*fill)(Record&, int)) {
     std::string bytes(reinterpret_cast<const char*>(&count), sizeof count);
@@ -27,7 +23,7 @@ std::string CountedFile(int32_t count, int records, void (*fill)(Record&, int)) 
 
 void NumberedLand(T_LandData& land, int i) {
     std::strcpy(land.LandName, "plot");
-    land.LandType = vorn::ltLot;
+    land.LandType = ltLot;
     land.Price = 1000 + i;
 }
 
@@ -45,7 +41,7 @@ protected:
 
 TEST_F(BoardFiles, PathFileFillsTheLandsOfItsMap) {
     dir_.Write("data/dat/path02.dat", CountedFile<T_LandData>(3, 3, NumberedLand) + "trailing bytes");
-    vorn::ReadPathFile(2, record_);
+    ReadPathFile(2, record_);
     EXPECT_EQ(record_.LandCount, 3);
     EXPECT_EQ(record_.Lands[2].Price, 1002);
     EXPECT_STREQ(record_.Lands[0].LandName, "plot");
@@ -53,7 +49,7 @@ TEST_F(BoardFiles, PathFileFillsTheLandsOfItsMap) {
 
 TEST_F(BoardFiles, OverlongPathFileKeepsTheFirst200Lands) {
     dir_.Write("data/dat/path01.dat", CountedFile<T_LandData>(250, 250, NumberedLand));
-    vorn::ReadPathFile(1, record_);
+    ReadPathFile(1, record_);
     EXPECT_EQ(record_.LandCount, 200);
     EXPECT_EQ(record_.Lands[199].Price, 1199);
     EXPECT_EQ(record_.Stocks[0].Volatility, 1);  // nothing spilled over
@@ -63,7 +59,7 @@ TEST_F(BoardFiles, OverlongStockFileKeepsTheFirst20Stocks) {
     dir_.Write("data/dat/stock.dat", CountedFile<T_StockData>(25, 25, NumberedStock));
     const int32_t jackpot = record_.Jackpot;
     const float history = record_.MarketHistory[0] = 1.5f;
-    vorn::ReadStockFile(record_);
+    ReadStockFile(record_);
     EXPECT_EQ(record_.Stocks[19].StartPrice, 2000);
     EXPECT_EQ(record_.MarketHistory[0], history);
     EXPECT_EQ(record_.Jackpot, jackpot);
@@ -95,10 +91,10 @@ TEST_F(BoardFiles, BrokenFilesRaiseInOutErrorAndLeaveTheRecordAlone) {
             dir_.Write("data/dat/path01.dat", broken.pathFile);
             dir_.Write("data/dat/stock.dat", broken.stockFile);
         }
-        const vorn::GameDataImage before = vorn::ToImage(record_);
-        EXPECT_THROW(vorn::ReadPathFile(1, record_), platform::InOutError);
-        EXPECT_THROW(vorn::ReadStockFile(record_), platform::InOutError);
-        EXPECT_EQ(vorn::ToImage(record_), before);
+        const GameDataImage before = SaveImageOf(record_);
+        EXPECT_THROW(ReadPathFile(1, record_), platform::InOutError);
+        EXPECT_THROW(ReadStockFile(record_), platform::InOutError);
+        EXPECT_EQ(SaveImageOf(record_), before);
     }
 }
 

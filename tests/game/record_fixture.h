@@ -7,8 +7,8 @@
 
 namespace record_test {
 
-inline vorn::T_GameData SoundRecord() {
-    vorn::T_GameData record{};
+inline T_GameData SoundRecord() {
+    T_GameData record{};
     record.Year = 1000;
     record.Month = 1;
     record.Day = 1;
@@ -22,19 +22,19 @@ inline vorn::T_GameData SoundRecord() {
     for (int seat = 0; seat < 3; ++seat) {
         record.Players[seat].Role = static_cast<int16_t>(seat + 2);
         record.Players[seat].CardCount = 3;
-        record.Players[seat].Cards[0] = vorn::ckLimitUp;
-        record.Players[seat].Cards[1] = vorn::ckLimitDown;
-        record.Players[seat].Cards[2] = vorn::ckDice;
+        record.Players[seat].Cards[0] = ckLimitUp;
+        record.Players[seat].Cards[1] = ckLimitDown;
+        record.Players[seat].Cards[2] = ckDice;
         record.Moves[seat].Tile = 4;
     }
     for (int k = 0; k < 5; ++k) {
-        vorn::T_LandData& land = record.Lands[k];
+        T_LandData& land = record.Lands[k];
         std::strcpy(land.LandName, "land");
-        land.LandType = k % 2 == 0 ? vorn::ltLot : vorn::ltGoldLot;
+        land.LandType = k % 2 == 0 ? ltLot : ltGoldLot;
         land.Owner = k % 5;
-        land.Level = k % 2 == 0 ? 3 : vorn::bkMall;
+        land.Level = k % 2 == 0 ? 3 : bkMall;
     }
-    for (vorn::T_StockData& stock : record.Stocks) {
+    for (T_StockData& stock : record.Stocks) {
         stock.Volatility = 1;
     }
     return record;

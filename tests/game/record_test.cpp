@@ -8,9 +8,7 @@
 
 namespace {
 
-using vorn::T_GameData;
-
-int32_t I32At(const vorn::GameDataImage& image, size_t offset) {
+int32_t I32At(const GameDataImage& image, size_t offset) {
     int32_t value;
     std::memcpy(&value, image.data() + offset, sizeof value);
     return value;
@@ -22,20 +20,20 @@ TEST(GameRecord, FieldsLandAtTheirSaveImageBytes) {
     record.Jackpot = 0x01020304;
     record.GameLevel = 3;
     record.Players[1].Cash = -5;
-    record.Players[2].Cards[11] = vorn::ckCasinoRed;
+    record.Players[2].Cards[11] = ckCasinoRed;
     record.Players[3].Holdings[19].Shares = 77;
     record.Lands[199].Toll[4] = 999;
     record.Stocks[19].Volatility = 0xBEEF;
     record.Status[3].LastBonusDay = 0x00050006;
     record.Facing[2] = 8;
 
-    const vorn::GameDataImage image = vorn::ToImage(record);
+    const GameDataImage image = SaveImageOf(record);
     EXPECT_EQ(image[0], 0x34);
     EXPECT_EQ(image[1], 0x12);
     EXPECT_EQ(I32At(image, 27168), 0x01020304);
     EXPECT_EQ(image[27176], 3);
     EXPECT_EQ(I32At(image, 48 + 1860 + 32), -5);
-    EXPECT_EQ(I32At(image, 48 + 1860 * 2 + 1812 + 44), vorn::ckCasinoRed);
+    EXPECT_EQ(I32At(image, 48 + 1860 * 2 + 1812 + 44), ckCasinoRed);
     EXPECT_EQ(I32At(image, 48 + 1860 * 3 + 48 + 88 * 19 + 84), 77);
     EXPECT_EQ(I32At(image, 7496 + 80 * 199 + 60 + 16), 999);
     EXPECT_EQ(image[23496 + 104 * 19 + 100], 0xEF);
@@ -48,20 +46,20 @@ TEST(GameRecord, FieldsLandAtTheirSaveImageBytes) {
 }
 
 TEST(GameRecord, ImageRoundTripKeepsEveryByte) {
-    vorn::GameDataImage image{};
+    GameDataImage image{};
     for (size_t i = 0; i < image.size(); ++i) {
         image[i] = static_cast<uint8_t>(i * 7 + i / 251);
     }
-    const T_GameData record = vorn::FromImage(image);
-    EXPECT_EQ(vorn::ToImage(record), image);
+    const T_GameData record = RecordFromImage(image);
+    EXPECT_EQ(SaveImageOf(record), image);
 }
 
 TEST(GameRecordCheck, AcceptsASoundRecord) {
-    EXPECT_EQ(vorn::CheckGameData(record_test::SoundRecord()), std::nullopt);
+    EXPECT_EQ(CheckGameData(record_test::SoundRecord()), std::nullopt);
     T_GameData fullBoard = record_test::SoundRecord();
     fullBoard.LandCount = 200;
     fullBoard.Moves[0].Tile = 199;
-    EXPECT_EQ(vorn::CheckGameData(fullBoard), std::nullopt);
+    EXPECT_EQ(CheckGameData(fullBoard), std::nullopt);
 }
 
 TEST(GameRecordCheck, NamesTheDamagedField) {
@@ -101,16 +99,16 @@ TEST(GameRecordCheck, NamesTheDamagedField) {
     for (const Damage& damage : cases) {
         T_GameData record = record_test::SoundRecord();
         damage.apply(record);
-        EXPECT_EQ(vorn::CheckGameData(record), damage.expected);
+        EXPECT_EQ(CheckGameData(record), damage.expected);
     }
 }
 
 TEST(GameRecordCheck, IgnoresLandsBehindTheBoardAndLevelsOfOtherSquares) {
     T_GameData record = record_test::SoundRecord();
     record.Lands[5].Owner = 99;  // behind LandCount
-    record.Lands[2].LandType = vorn::ltBank;
+    record.Lands[2].LandType = ltBank;
     record.Lands[2].Level = 42;
-    EXPECT_EQ(vorn::CheckGameData(record), std::nullopt);
+    EXPECT_EQ(CheckGameData(record), std::nullopt);
 }
 
 }  // namespace
