@@ -11,8 +11,8 @@
 
 namespace {
 
-// A board data file: a count, then fixed-size records. `records` is what the
-// record has room for; only that many are taken (and must be present).
+// A board data file: a count, then fixed-size records. `maxRecords` is what
+// the record has room for; only that many are taken (and must be present).
 template <typename Record>
 std::vector<Record> ReadCountedRecords(const std::string& path, int maxRecords) {
     const std::vector<uint8_t> bytes = platform::ReadWholeFile(path);
@@ -26,7 +26,9 @@ std::vector<Record> ReadCountedRecords(const std::string& path, int maxRecords) 
         throw platform::InOutError(path + ": shorter than its " + std::to_string(count) + " records");
     }
     std::vector<Record> records(taken);
-    std::memcpy(records.data(), bytes.data() + sizeof count, taken * sizeof(Record));
+    if (taken > 0) {
+        std::memcpy(records.data(), bytes.data() + sizeof count, taken * sizeof(Record));
+    }
     return records;
 }
 
