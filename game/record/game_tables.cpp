@@ -4,14 +4,15 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "game/big5.h"
+#include "platform/text_encoding.h"
 
 namespace {
 
 template <size_t N>
 std::array<std::string, N> ToBig5(const std::array<const char*, N>& utf8) {
     std::array<std::string, N> big5;
-    std::transform(utf8.begin(), utf8.end(), big5.begin(), [](const char* text) { return Utf8ToBig5(text); });
+    std::transform(utf8.begin(), utf8.end(), big5.begin(),
+                   [](const char* text) { return platform::Utf8ToBig5(text); });
     return big5;
 }
 
@@ -25,7 +26,7 @@ const std::array<RoleName, kRoleCount>& RoleNames() {
         };
         std::array<RoleName, kRoleCount> padded{};
         for (size_t role = 0; role < padded.size(); ++role) {
-            const std::string big5 = Utf8ToBig5(kUtf8[role]);
+            const std::string big5 = platform::Utf8ToBig5(kUtf8[role]);
             if (big5.size() >= padded[role].size()) {
                 throw std::logic_error("role name too long for the record: " + std::string(kUtf8[role]));
             }
