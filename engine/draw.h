@@ -42,11 +42,4 @@ bool PictureHitsPixel(const vxfmt::Picture& picture, int32_t x, int32_t y, int32
 // The pixel format of every buffer (set by zo_CheckMMX_Bit16).
 bool PixelsAre565();
 
-// The buffer size zo_Init was given (800 x 600 until it is called). Routines
-// that are handed a buffer without its size (a figure drawn away from the
-// map) draw into a buffer of this size.
-void SetScreenSize(int32_t width, int32_t height);
-int32_t ScreenWidth();
-int32_t ScreenHeight();
-
 }  // namespace vx

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/board_state.h"
+#include "engine/life.h"
 #include "platform/platform.h"
 
 namespace vx::board {
@@ -162,7 +163,8 @@ int32_t zo_Show_Lan_Man_Without_Map(const T_LanManDesc* desc, uint16_t* dst, uin
     const int32_t top = desc->Y + picture->ownY;
     const bool over = mouseX >= left && mouseX < left + picture->width && mouseY >= top &&
                       mouseY < top + picture->height;
-    const vx::BufferView screen{dst, vx::ScreenWidth(), vx::ScreenHeight(), vx::ScreenWidth() * 2};
+    const vx::ScreenSetup& setup = vx::Screen();
+    const vx::BufferView screen{dst, setup.width, setup.height, setup.width * 2};
     constexpr int32_t kKeyed = 0, kTinted = 7;
     vx::DrawPicture(screen, *picture, left, top, highlight, over && highlight != 0 ? kTinted : kKeyed, 0);
     return over ? 1 : 0;
