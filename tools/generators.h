@@ -6,5 +6,6 @@
 namespace vornbuild {
 
 void BuildFonts(const BuildContext& context);  // data/font/*.Fnt
+void BuildStoryRoles(const BuildContext& context);  // data/dat/role_01.dat .. role_08.dat
 
 }  // namespace vornbuild
