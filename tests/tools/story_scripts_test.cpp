@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/tokenizer.h"
 #include "tools/story_script_check.h"
 #include "tools/story_scripts.h"
 
@@ -44,6 +45,10 @@ TEST(StoryScriptTokens, CutsLikeTheGame) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Texts(c.input), c.expected) << c.input;
+        // The checker must see exactly what the game will.
+        std::vector<std::string> game;
+        ScanTextTokens(c.input, game);
+        EXPECT_EQ(game, c.expected) << c.input;
     }
     const std::vector<ScriptToken> lines = TokenizeScript("a\r\nb\n\nc");
     ASSERT_EQ(lines.size(), 3u);
@@ -180,6 +185,9 @@ TEST(StoryScripts, BuiltScenesPassTheirChecks) {
     for (const vornbuild::StoryScene& scene : vornbuild::StoryScenes()) {
         const std::string bytes = ReadBuilt(scene.name);
         ASSERT_FALSE(bytes.empty()) << scene.name;
+        std::vector<std::string> game;
+        LoadTextTokens("data\\dat\\" + scene.name + ".txt", &game);
+        EXPECT_EQ(Texts(bytes), game) << scene.name;
         const vornbuild::ScriptCheck check = CheckScript(TokenizeScript(bytes), catalog, scene.rules);
         for (const std::string& problem : check.problems) {
             ADD_FAILURE() << scene.name << ": " << problem;
