@@ -6,5 +6,6 @@
 namespace vornbuild {
 
 void BuildFonts(const BuildContext& context);  // data/font/*.Fnt
+void BuildBoards(const BuildContext& context);  // data/map/*.map, data/dat/path, house, point, stock
 
 }  // namespace vornbuild
