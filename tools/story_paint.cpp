@@ -1,11 +1,10 @@
 #include "tools/story_paint.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include <cmath>
 #include <stdexcept>
 #include <vector>
+
+#include "tools/freetype_face.h"
 
 namespace vornbuild::storypaint {
 
@@ -142,50 +141,24 @@ std::vector<uint32_t> CodePoints(const std::string& utf8) {
     return points;
 }
 
-// FreeType's library and face, released together.
-class Face {
-public:
-    Face(const std::filesystem::path& font, int pixels) {
-        if (FT_Init_FreeType(&library_) != 0) {
-            throw std::runtime_error("FreeType does not start");
-        }
-        if (FT_New_Face(library_, font.string().c_str(), 0, &face_) != 0) {
-            FT_Done_FreeType(library_);
-            throw std::runtime_error("cannot open the font " + font.string());
-        }
-        FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(pixels));
-    }
-    ~Face() {
-        FT_Done_Face(face_);
-        FT_Done_FreeType(library_);
-    }
-    Face(const Face&) = delete;
-    Face& operator=(const Face&) = delete;
-    FT_Face Get() const { return face_; }
-
-private:
-    FT_Library library_ = nullptr;
-    FT_Face face_ = nullptr;
-};
-
 }  // namespace
 
 void Lettering(Canvas& canvas, const std::filesystem::path& font, const std::string& utf8, float centreX,
                float baseline, int pixels, Colour colour) {
-    const Face face(font, pixels);
+    const FreeTypeFace face(font, pixels);
     const std::vector<uint32_t> text = CodePoints(utf8);
     float width = 0;
     for (const uint32_t cp : text) {
-        if (FT_Load_Char(face.Get(), cp, FT_LOAD_DEFAULT) == 0) {
-            width += static_cast<float>(face.Get()->glyph->advance.x) / 64.0f;
+        if (FT_Load_Char(face.get(), cp, FT_LOAD_DEFAULT) == 0) {
+            width += static_cast<float>(face.get()->glyph->advance.x) / 64.0f;
         }
     }
     float pen = centreX - width / 2;
     for (const uint32_t cp : text) {
-        if (FT_Load_Char(face.Get(), cp, FT_LOAD_RENDER) != 0) {
+        if (FT_Load_Char(face.get(), cp, FT_LOAD_RENDER) != 0) {
             continue;
         }
-        const FT_GlyphSlot glyph = face.Get()->glyph;
+        const FT_GlyphSlot glyph = face.get()->glyph;
         const FT_Bitmap& bitmap = glyph->bitmap;
         const int left = static_cast<int>(std::lround(pen)) + glyph->bitmap_left;
         const int top = static_cast<int>(baseline) - glyph->bitmap_top;
