@@ -7,5 +7,8 @@ namespace vornbuild {
 
 void BuildFonts(const BuildContext& context);  // data/font/*.Fnt
 void BuildBoards(const BuildContext& context);  // data/map/*.map, data/dat/path, house, point, stock
+void BuildStoryRoles(const BuildContext& context);  // data/dat/role_01.dat .. role_08.dat
+void BuildStoryArt(const BuildContext& context);  // data/Ani/Story*.Ani (before the scripts, which check against them)
+void BuildStoryScripts(const BuildContext& context);  // data/dat/start01.txt, stroy01.txt, endstroy*, monthtalk*
 
 }  // namespace vornbuild
