@@ -6,5 +6,8 @@
 namespace vornbuild {
 
 void BuildFonts(const BuildContext& context);  // data/font/*.Fnt
+void BuildSounds(const BuildContext& context);  // data/sound/0001..0055.wav
+void BuildMusic(const BuildContext& context);   // data/music/*.mp3
+void BuildMovies(const BuildContext& context);  // data/movie/*.mov
 
 }  // namespace vornbuild

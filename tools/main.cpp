@@ -17,6 +17,9 @@ struct Generator {
 
 constexpr Generator kGenerators[] = {
     {"fonts", vornbuild::BuildFonts},
+    {"sounds", vornbuild::BuildSounds},
+    {"music", vornbuild::BuildMusic},
+    {"movies", vornbuild::BuildMovies},
 };
 
 }  // namespace
