@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -74,55 +73,42 @@ Tone ReadInstrument(const std::vector<std::string>& words, double* gate) {
 }
 
 Tune ReadTune(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    if (!in) {
-        throw std::runtime_error("cannot read " + path.string());
-    }
     Tune tune;
-    std::string line;
-    for (int lineNo = 1; std::getline(in, line); ++lineNo) {
-        const std::vector<std::string> words = audio::SplitWords(line);
-        if (words.empty() || words[0][0] == '#') {
-            continue;
-        }
-        try {
-            const std::string& what = words[0];
-            if (what == "tempo") {
-                tune.tempo = ReadValue(words, 1);
-                if (tune.tempo < 20 || tune.tempo > 400) {
-                    throw std::runtime_error("tempo out of range");
-                }
-            } else if (what == "swing") {
-                tune.swing = ReadValue(words, 1);
-            } else if (what == "echo") {
-                tune.echoSteps = static_cast<int>(ReadValue(words, 1));
-                tune.echoFeedback = std::clamp(ReadValue(words, 2), 0.0, 0.9);
-                tune.echoLevel = ReadValue(words, 3);
-            } else if (what == "voice") {
-                Voice& voice = tune.voices[words.size() > 1 ? words[1] : ""];
-                voice.instrument = ReadInstrument(words, &voice.gate);
-            } else if (what == "drum") {
-                tune.drums[words.size() > 1 ? words[1] : ""].layers.push_back(ReadInstrument(words, nullptr));
-            } else if (what == "notes") {
-                if (words.size() < 2 || tune.voices.count(words[1]) == 0) {
-                    throw std::runtime_error("notes for a voice not declared");
-                }
-                std::vector<std::string>& tokens = tune.voices[words[1]].tokens;
-                tokens.insert(tokens.end(), words.begin() + 2, words.end());
-            } else if (what == "beat") {
-                if (words.size() < 3 || tune.drums.count(words[1]) == 0) {
-                    throw std::runtime_error("beat for a drum not declared");
-                }
-                for (size_t i = 2; i < words.size(); ++i) {
-                    tune.drums[words[1]].pattern += words[i];
-                }
-            } else {
-                throw std::runtime_error("unknown line '" + what + "'");
+    audio::ForEachSourceLine(path, [&](const std::vector<std::string>& words) {
+        const std::string& what = words[0];
+        if (what == "tempo") {
+            tune.tempo = ReadValue(words, 1);
+            if (tune.tempo < 20 || tune.tempo > 400) {
+                throw std::runtime_error("tempo out of range");
             }
-        } catch (const std::exception& error) {
-            throw std::runtime_error(path.string() + ":" + std::to_string(lineNo) + ": " + error.what());
+        } else if (what == "swing") {
+            tune.swing = ReadValue(words, 1);
+        } else if (what == "echo") {
+            tune.echoSteps = static_cast<int>(ReadValue(words, 1));
+            tune.echoFeedback = std::clamp(ReadValue(words, 2), 0.0, 0.9);
+            tune.echoLevel = ReadValue(words, 3);
+        } else if (what == "voice") {
+            Voice& voice = tune.voices[words.size() > 1 ? words[1] : ""];
+            voice.instrument = ReadInstrument(words, &voice.gate);
+        } else if (what == "drum") {
+            tune.drums[words.size() > 1 ? words[1] : ""].layers.push_back(ReadInstrument(words, nullptr));
+        } else if (what == "notes") {
+            if (words.size() < 2 || tune.voices.count(words[1]) == 0) {
+                throw std::runtime_error("notes for a voice not declared");
+            }
+            std::vector<std::string>& tokens = tune.voices[words[1]].tokens;
+            tokens.insert(tokens.end(), words.begin() + 2, words.end());
+        } else if (what == "beat") {
+            if (words.size() < 3 || tune.drums.count(words[1]) == 0) {
+                throw std::runtime_error("beat for a drum not declared");
+            }
+            for (size_t i = 2; i < words.size(); ++i) {
+                tune.drums[words[1]].pattern += words[i];
+            }
+        } else {
+            throw std::runtime_error("unknown line '" + what + "'");
         }
-    }
+    });
     for (auto& [name, voice] : tune.voices) {
         try {
             voice.notes = audio::ReadNotes(voice.tokens);

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -23,38 +22,26 @@ constexpr float kLoudest = 0.9f;
 using SoundTable = std::map<int, std::vector<audio::Tone>>;
 
 SoundTable ReadSoundTable(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    if (!in) {
-        throw std::runtime_error("cannot read " + path.string());
-    }
     SoundTable table;
     std::vector<audio::Tone>* current = nullptr;
-    std::string line;
-    for (int lineNo = 1; std::getline(in, line); ++lineNo) {
-        const std::vector<std::string> words = audio::SplitWords(line.substr(0, line.find('#')));
-        if (words.empty()) {
-            continue;
-        }
-        try {
-            if (words[0] == "sound") {
-                const int number = words.size() >= 2 ? std::atoi(words[1].c_str()) : 0;
-                if (number < 1 || number > kSoundCount || table.count(number) != 0) {
-                    throw std::runtime_error("bad or repeated sound number");
-                }
-                current = &table[number];
-            } else if (current == nullptr) {
-                throw std::runtime_error("a tone before the first 'sound' line");
-            } else {
-                audio::Tone tone = audio::ParseTone(line.substr(0, line.find('#')));
-                tone.seed += static_cast<uint32_t>(lineNo);
-                current->push_back(tone);
+    int toneNo = 0;
+    audio::ForEachSourceLine(path, [&](const std::vector<std::string>& words) {
+        if (words[0] == "sound") {
+            const int number = words.size() >= 2 ? std::atoi(words[1].c_str()) : 0;
+            if (number < 1 || number > kSoundCount || table.count(number) != 0) {
+                throw std::runtime_error("bad or repeated sound number");
             }
-        } catch (const std::exception& error) {
-            throw std::runtime_error(path.string() + ":" + std::to_string(lineNo) + ": " + error.what());
+            current = &table[number];
+        } else if (current == nullptr) {
+            throw std::runtime_error("a tone before the first 'sound' line");
+        } else {
+            audio::Tone tone = audio::ParseTone(words);
+            tone.seed += static_cast<uint32_t>(++toneNo);  // no two noises alike
+            current->push_back(tone);
         }
-    }
+    });
     for (int n = 1; n <= kSoundCount; ++n) {
-        if (table.count(n) == 0 || table[n].empty()) {
+        if (table.count(n) == 0 || table.at(n).empty()) {
             throw std::runtime_error(path.string() + ": sound " + std::to_string(n) + " is not described");
         }
     }

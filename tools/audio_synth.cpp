@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <numbers>
 #include <sstream>
 #include <stdexcept>
@@ -161,14 +162,28 @@ void PutLe(std::vector<uint8_t>& out, uint32_t value, int bytes) {
 
 }  // namespace
 
-std::vector<std::string> SplitWords(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> words;
-    std::string word;
-    while (in >> word) {
-        words.push_back(word);
+void ForEachSourceLine(const std::filesystem::path& path,
+                       const std::function<void(const std::vector<std::string>& words)>& handle) {
+    std::ifstream in(path);
+    if (!in) {
+        throw std::runtime_error("cannot read " + path.string());
     }
-    return words;
+    std::string line;
+    for (int lineNo = 1; std::getline(in, line); ++lineNo) {
+        std::istringstream words(line);
+        std::vector<std::string> kept;
+        for (std::string word; words >> word && word[0] != '#';) {
+            kept.push_back(word);
+        }
+        if (kept.empty()) {
+            continue;
+        }
+        try {
+            handle(kept);
+        } catch (const std::exception& error) {
+            throw std::runtime_error(path.string() + ":" + std::to_string(lineNo) + ": " + error.what());
+        }
+    }
 }
 
 Wave ParseWave(const std::string& word) {
@@ -237,14 +252,13 @@ void ApplyParam(Tone& tone, const std::string& word) {
     }
 }
 
-Tone ParseTone(const std::string& line) {
-    const std::vector<std::string> words = SplitWords(line);
-    if (words.empty()) {
-        throw std::runtime_error("empty tone");
+Tone ParseTone(const std::vector<std::string>& words, size_t first) {
+    if (first >= words.size()) {
+        throw std::runtime_error("a tone needs a wave");
     }
     Tone tone;
-    tone.wave = ParseWave(words[0]);
-    for (size_t i = 1; i < words.size(); ++i) {
+    tone.wave = ParseWave(words[first]);
+    for (size_t i = first + 1; i < words.size(); ++i) {
         ApplyParam(tone, words[i]);
     }
     return tone;

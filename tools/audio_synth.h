@@ -7,6 +7,8 @@
 // (times in milliseconds; docs/formats.md lists every word).
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,8 +43,12 @@ struct Tone {
     uint32_t seed = 1;  // noise
 };
 
-// Splits a line into words (blanks separate them).
-std::vector<std::string> SplitWords(const std::string& line);
+// Calls `handle` with the words of every line of a source file that has
+// any. Blanks separate words; a word starting with '#' starts a comment that
+// runs to the end of the line (so "F#5" stays a pitch). An error thrown by
+// `handle` comes back with the file name and line number in front.
+void ForEachSourceLine(const std::filesystem::path& path,
+                       const std::function<void(const std::vector<std::string>& words)>& handle);
 
 // Reads a wave name; throws std::runtime_error for an unknown one.
 Wave ParseWave(const std::string& word);
@@ -51,8 +57,8 @@ Wave ParseWave(const std::string& word);
 // the word when the key is unknown or the value does not read.
 void ApplyParam(Tone& tone, const std::string& word);
 
-// A tone from a whole line: the wave, then key=value words.
-Tone ParseTone(const std::string& line);
+// A tone from words[first..]: the wave, then key=value words.
+Tone ParseTone(const std::vector<std::string>& words, size_t first = 0);
 
 // Adds the tone to `mix`. Without `wrap` the buffer grows to hold it; with
 // `wrap` what sounds past the end comes back in at the start, so a tune

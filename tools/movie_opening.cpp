@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -49,50 +48,37 @@ struct OpeningScript {
 };
 
 OpeningScript ReadOpeningScript(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    if (!in) {
-        throw std::runtime_error("cannot read " + path.string());
-    }
     OpeningScript script;
-    std::string line;
-    for (int lineNo = 1; std::getline(in, line); ++lineNo) {
-        const std::vector<std::string> words = audio::SplitWords(line.substr(0, line.find('#')));
-        if (words.empty()) {
-            continue;
+    audio::ForEachSourceLine(path, [&](const std::vector<std::string>& words) {
+        const auto number = [&](size_t i) { return std::stoi(words.at(i)); };
+        const auto colour = [&](size_t i) { return Rgb{1.0 * number(i), 1.0 * number(i + 1), 1.0 * number(i + 2)}; };
+        const std::string& key = words[0];
+        if (key == "out") {
+            script.out = words.at(1);
+        } else if (key == "size") {
+            script.width = number(1);
+            script.height = number(2);
+        } else if (key == "frame") {
+            script.frameMs = number(1);
+        } else if (key == "frames") {
+            script.frames = number(1);
+        } else if (key == "title") {
+            script.title = words.at(1);
+        } else if (key == "titlesize") {
+            script.titleSize = number(1);
+        } else if (key == "sky") {
+            script.skyTop = colour(1);
+            script.skyBottom = colour(4);
+        } else if (key == "gold") {
+            script.gold = colour(1);
+        } else if (key == "light") {
+            script.light = colour(1);
+        } else if (key == "tone") {
+            script.soundtrack.push_back(audio::ParseTone(words, 1));
+        } else {
+            throw std::runtime_error("unknown line '" + key + "'");
         }
-        try {
-            const auto number = [&](size_t i) { return std::stoi(words.at(i)); };
-            const auto colour = [&](size_t i) { return Rgb{1.0 * number(i), 1.0 * number(i + 1), 1.0 * number(i + 2)}; };
-            const std::string& key = words[0];
-            if (key == "out") {
-                script.out = words.at(1);
-            } else if (key == "size") {
-                script.width = number(1);
-                script.height = number(2);
-            } else if (key == "frame") {
-                script.frameMs = number(1);
-            } else if (key == "frames") {
-                script.frames = number(1);
-            } else if (key == "title") {
-                script.title = words.at(1);
-            } else if (key == "titlesize") {
-                script.titleSize = number(1);
-            } else if (key == "sky") {
-                script.skyTop = colour(1);
-                script.skyBottom = colour(4);
-            } else if (key == "gold") {
-                script.gold = colour(1);
-            } else if (key == "light") {
-                script.light = colour(1);
-            } else if (key == "tone") {
-                script.soundtrack.push_back(audio::ParseTone(line.substr(line.find("tone") + 4)));
-            } else {
-                throw std::runtime_error("unknown line '" + key + "'");
-            }
-        } catch (const std::exception& error) {
-            throw std::runtime_error(path.string() + ":" + std::to_string(lineNo) + ": " + error.what());
-        }
-    }
+    });
     if (script.out.empty() || script.width <= 0 || script.width > vxfmt::kMaxMovieSide || script.height <= 0 ||
         script.height > vxfmt::kMaxMovieSide || script.frameMs <= 0 || script.frameMs > 1000 || script.frames <= 1) {
         throw std::runtime_error(path.string() + ": out, size, frame and frames are required");
