@@ -1,2 +1,14 @@
-// Placeholder until the cleanup tool lands.
-int main() { return 0; }
+// Pathsweep: deletes the path file the game writes into the Windows
+// directory at every start, and ends. It shows no message and takes no
+// arguments; its only trace is a tiny window that closes at its first sight.
+
+#include "platform/brief_window.h"
+#include "platform/files.h"
+
+int main() {
+    // Not WindowsDirectory(): when the directory does not exist there is
+    // nothing to delete and no reason to create it.
+    platform::DeleteRegularFile(platform::WindowsDirectoryLocation() + "/TVornPath.ini");
+    platform::ShowBriefWindow({.title = "Pathsweep", .x = 615, .y = 232, .width = 122, .height = 13});
+    return 0;
+}

@@ -1,2 +1,2 @@
-// Placeholder program entry until the frame's start-up lands.
+// Placeholder program entry until the frame start-up can link.
 int main() { return 0; }

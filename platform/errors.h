@@ -6,13 +6,23 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace platform {
 
-// A missing, unreadable or short data file read by record or block.
+// A missing, unreadable or short data file read by record or block. The
+// message is the runtime's short text ("File not found", "Read beyond end of
+// file"); the file's path travels beside it for the stderr line.
 class InOutError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    InOutError(const std::string& message, std::string path)
+        : std::runtime_error(message), path_(std::move(path)) {}
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
 };
 
 // A text file that the string list could not open.
@@ -33,8 +43,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Shows the standard error box for a runtime error (caption "Error") and
-// writes the same line to stderr.
+// Shows the standard error box for a runtime error (caption "Error", the
+// Big5 message shown as UTF-8) and writes the same line to stderr.
 void ReportRuntimeError(const std::exception& error);
 
 }  // namespace platform

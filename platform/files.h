@@ -13,9 +13,11 @@
 
 namespace platform {
 
-// Resolves a game path under the current directory. Returns the real path of
-// an existing file or directory, or the path with '/' separators when nothing
-// matches (so that opening it fails the usual way).
+// Resolves a game path under the current directory (or from the root when it
+// starts with '/'). Returns the real path of an existing file or directory,
+// or the path with '/' separators when nothing matches (so that opening it
+// fails the usual way). A backslash that is the second byte of a Big5
+// character stays part of the name.
 std::string ResolvePath(const std::string& gamePath);
 
 // True for an existing regular file (a directory does not count).
@@ -32,11 +34,20 @@ std::vector<uint8_t> ReadFilePrefix(const std::string& gamePath, size_t size);
 // when missing.
 std::string WindowsDirectory();
 
+// The same directory, only computed: for the cleanup tool, which has no
+// business creating it.
+std::string WindowsDirectoryLocation();
+
 // $VORN_SAVE_DIR, else $XDG_DATA_HOME/vorn, else ~/.local/share/vorn. Not
 // created here: writers create it when they need it.
 std::string SaveDirectory();
 
 // The program's current directory.
 std::string CurrentDirectory();
+
+// Deletes a file given by its real path when it is a regular file. A
+// directory of that name, a missing file or a failed deletion (a read-only
+// directory, say) leave things as they are. True when the file was deleted.
+bool DeleteRegularFile(const std::string& path);
 
 }  // namespace platform

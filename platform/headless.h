@@ -2,10 +2,12 @@
 // The headless backend: no window, no audio device, a virtual clock that only
 // moves when the caller advances it, and scripted input delivered on the next
 // PumpEvents. It keeps the last presented frame and can write it as a PNG.
+// OpenWindow only records the window; the desktop it reports is a fixed
+// 1024x768 at 32 bits per pixel.
 
 #include <cstdint>
-#include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/platform.h"
@@ -55,10 +57,33 @@ public:
     void Sleep(uint32_t milliseconds) override;
     void ShowMessageBox(const std::string& caption, const std::string& text) override;
 
+    // Scripted events not yet delivered.
+    size_t PendingEvents() const;
+
 private:
-    struct Event;
-    std::deque<Event>* events_ = nullptr;  // see headless.cpp
-    // (the platform helper fills in the private state)
+    enum class EventKind { MouseMove, MouseDown, MouseUp, Key, Activate, CloseRequest };
+    struct Event {
+        EventKind kind;
+        int x = 0;
+        int y = 0;
+        MouseButton button = MouseButton::Left;
+        uint16_t key = 0;
+        bool alt = false;
+        bool shift = false;
+        bool ctrl = false;
+        bool active = false;
+    };
+
+    std::vector<Event> events_;
+    uint32_t clock_ = 1000;  // an arbitrary, non-zero start like a real tick count
+    bool hasWindow_ = false;
+    bool fullScreen_ = false;
+    WindowPlacement placement_;
+    std::vector<uint16_t> lastFrame_;
+    int lastFrameWidth_ = 0;
+    int lastFrameHeight_ = 0;
+    uint64_t presentCount_ = 0;
+    std::vector<std::pair<std::string, std::string>> messageBoxes_;
 };
 
 // The current backend as a HeadlessBackend, or null when another is in use.

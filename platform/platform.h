@@ -55,18 +55,25 @@ public:
     virtual void CloseWindow() = 0;
     virtual bool HasWindow() const = 0;
     virtual bool IsFullScreen() const = 0;
-    // Switches to full screen or to a bordered window of the given client size.
+    // Switches to full screen or to a bordered window of the given client size
+    // (at the windowed placement last set or seen; 0, 0 at first). The next
+    // PumpEvents ends with OnActivate(true): the game is active after a switch.
     virtual void SetFullScreen(bool fullScreen, int clientWidth, int clientHeight) = 0;
+    // Position and client size; while full screen, the placement the window
+    // will have when it becomes a window again.
     virtual bool GetWindowPlacement(WindowPlacement& out) const = 0;
     virtual void SetWindowPlacement(const WindowPlacement& placement) = 0;
     virtual DisplayMode GetDisplayMode() const = 0;
     // Opaque handle handed to the engine (an SDL_Window*, or null headless).
     virtual void* NativeWindow() const = 0;
 
-    // Delivers every pending event to the sink, then returns.
+    // Delivers every pending event to the sink, then returns. Mouse positions
+    // are in frame pixels; keys are Windows virtual-key codes, auto-repeats
+    // included; key releases are not delivered.
     virtual void PumpEvents(InputSink& sink) = 0;
 
-    // Shows one frame of 16-bit RGB565 pixels, rows of width*2 bytes.
+    // Shows one frame of 16-bit RGB565 pixels, rows of width*2 bytes, scaled
+    // to the window; waits for the display's vertical blank when it can.
     virtual void Present(const uint16_t* pixels, int width, int height) = 0;
 
     // Milliseconds, monotonic, wrapping at 2^32 like the game expects.
@@ -74,7 +81,8 @@ public:
     // Lets a waiting loop give the machine back a little time.
     virtual void Sleep(uint32_t milliseconds) = 0;
 
-    // A modal message box with one OK button. Text and caption are UTF-8.
+    // A modal message box with one OK button, also written to stderr as one
+    // line. Text and caption are UTF-8 (see Big5ToUtf8).
     virtual void ShowMessageBox(const std::string& caption, const std::string& text) = 0;
 };
 

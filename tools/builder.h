@@ -9,6 +9,9 @@
 
 namespace vornbuild {
 
+// The Chinese TrueType font the Debian package fonts-arphic-uming installs.
+inline constexpr const char* kDefaultCjkFont = "/usr/share/fonts/truetype/arphic/uming.ttc";
+
 struct BuildContext {
     std::filesystem::path contentDir;  // the repository's content/
     std::filesystem::path outDir;      // the build's data/

@@ -9,5 +9,8 @@ void BuildFonts(const BuildContext& context);  // data/font/*.Fnt
 void BuildSounds(const BuildContext& context);  // data/sound/0001..0055.wav
 void BuildMusic(const BuildContext& context);   // data/music/*.mp3
 void BuildMovies(const BuildContext& context);  // data/movie/*.mov
+void BuildStoryRoles(const BuildContext& context);  // data/dat/role_01.dat .. role_08.dat
+void BuildStoryArt(const BuildContext& context);  // data/Ani/Story*.Ani (before the scripts, which check against them)
+void BuildStoryScripts(const BuildContext& context);  // data/dat/start01.txt, stroy01.txt, endstroy*, monthtalk*
 
 }  // namespace vornbuild

@@ -1,5 +1,5 @@
 // vornbuild: makes data/ from content/.
-//   vornbuild --content DIR --out DIR --font FILE [--only NAME]
+//   vornbuild --content DIR --out DIR [--font FILE] [--only NAME]
 
 #include <cstdio>
 #include <cstring>
@@ -20,12 +20,16 @@ constexpr Generator kGenerators[] = {
     {"sounds", vornbuild::BuildSounds},
     {"music", vornbuild::BuildMusic},
     {"movies", vornbuild::BuildMovies},
+    {"story_roles", vornbuild::BuildStoryRoles},
+    {"story_art", vornbuild::BuildStoryArt},
+    {"story_scripts", vornbuild::BuildStoryScripts},
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
     vornbuild::BuildContext context;
+    context.cjkFont = vornbuild::kDefaultCjkFont;
     std::string only;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
@@ -43,7 +47,7 @@ int main(int argc, char** argv) {
         }
     }
     if (context.contentDir.empty() || context.outDir.empty()) {
-        std::fprintf(stderr, "usage: vornbuild --content DIR --out DIR --font FILE [--only NAME]\n");
+        std::fprintf(stderr, "usage: vornbuild --content DIR --out DIR [--font FILE] [--only NAME]\n");
         return 2;
     }
     for (const Generator& generator : kGenerators) {

@@ -1,0 +1,14 @@
+#pragma once
+// Switching between full screen and a window (Alt+Enter, or the options
+// screen). The window placement is remembered at each switch to full screen
+// and restored at the next switch back; the first window sits at 0, 0.
+
+#include <cstdint>
+
+// Does nothing while noSwitch is non-zero (a movie is playing).
+void ChangeScreenMode(int32_t noSwitch);
+
+void SaveWindowPlacement();
+void RestoreWindowPlacement();
+// Forgets a saved placement (a new window starts at 0, 0 again).
+void ForgetWindowPlacement();

@@ -1,0 +1,126 @@
+#include "frame/tokenizer.h"
+
+#include "frame/global_data.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+
+namespace {
+
+class LineScanner {
+public:
+    explicit LineScanner(std::vector<std::string>& tokens) : tokens_(tokens) {}
+
+    void Scan(std::string_view line) {
+        pending_.clear();
+        inQuotes_ = false;
+        for (size_t i = 0; i < line.size(); ++i) {
+            const char byte = line[i];
+            const bool slashFollows = i + 1 < line.size() && line[i + 1] == '/';
+            if (byte == ';' || (byte == '/' && slashFollows)) {
+                break;  // the rest of the line is a comment, even inside quotes
+            }
+            if (inQuotes_) {
+                pending_ += byte;
+                if (byte == '"') {
+                    Flush();
+                    inQuotes_ = false;
+                }
+            } else if (byte == ' ' || byte == ',') {
+                Flush();
+            } else if (byte == '"') {
+                Flush();
+                pending_ = "\"";
+                inQuotes_ = true;
+            } else {
+                pending_ += byte;
+            }
+        }
+        // A quotation left open ends with the line, without its closing mark.
+        Flush();
+    }
+
+private:
+    void Flush() {
+        if (!pending_.empty()) {
+            tokens_.push_back(pending_);
+            pending_.clear();
+        }
+    }
+
+    std::vector<std::string>& tokens_;
+    std::string pending_;
+    bool inQuotes_ = false;
+};
+
+}  // namespace
+
+void ScanTextTokens(std::string_view text, std::vector<std::string>& tokens) {
+    LineScanner scanner(tokens);
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        // Lines between a CR and an LF are empty and yield nothing.
+        scanner.Scan(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+void LoadTextTokens(const std::string& fileName, std::vector<std::string>* tokens) {
+    if (tokens == nullptr) {
+        return;
+    }
+    tokens->clear();
+    std::vector<uint8_t> bytes;
+    try {
+        bytes = platform::ReadWholeFile(fileName);
+    } catch (const platform::InOutError&) {
+        throw platform::FileOpenError("Cannot open file \"" + fileName + "\"");
+    }
+    ScanTextTokens(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                   *tokens);
+}
+
+bool IsIntString(std::string_view text) {
+    if (text.empty()) {
+        return false;
+    }
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char byte = text[i];
+        const bool digit = byte >= '0' && byte <= '9';
+        if (!digit && !(i == 0 && byte == '-')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int32_t StrToIntOrZero(std::string_view text) {
+    if (!IsIntString(text)) {
+        return 0;
+    }
+    const bool negative = text.front() == '-';
+    const std::string_view digits = negative ? text.substr(1) : text;
+    const auto invalid = [&] {
+        return platform::ConvertError("'" + std::string(text) + "' is not a valid integer value");
+    };
+    if (digits.empty()) {
+        throw invalid();
+    }
+    // The magnitude of the smallest 32-bit number is one more than the largest.
+    const int64_t limit = negative ? 2147483648LL : 2147483647LL;
+    int64_t value = 0;
+    for (const char byte : digits) {
+        value = value * 10 + (byte - '0');
+        if (value > limit) {
+            throw invalid();
+        }
+    }
+    return static_cast<int32_t>(negative ? -value : value);
+}
+
+void CopyMem(void* destination, const void* source, int32_t count) {
+    MoveMemory(destination, source, count);
+}

@@ -1,0 +1,273 @@
+// The real program's backend: one SDL window with a renderer that scales the
+// 800x600 RGB565 frame to the window or the whole desktop.
+
+#include <SDL.h>
+
+#include <time.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "platform/platform.h"
+#include "platform/sdl_keys.h"
+
+namespace platform {
+
+namespace {
+
+class SdlBackend : public Backend {
+public:
+    SdlBackend() {
+        videoReady_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        if (!videoReady_) {
+            std::fprintf(stderr, "SDL video: %s\n", SDL_GetError());
+        }
+    }
+
+    ~SdlBackend() override {
+        CloseWindow();
+        if (videoReady_) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+    }
+
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    bool OpenWindow(const std::string& title, int width, int height, bool fullScreen) override {
+        if (!videoReady_ || window_) {
+            return window_ != nullptr;
+        }
+        // Smooth scaling: the desktop is rarely a whole multiple of 800x600.
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        const Uint32 flags = fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+        window_.reset(SDL_CreateWindow(title.c_str(), 0, 0, width, height, flags));
+        if (!window_) {
+            std::fprintf(stderr, "SDL window: %s\n", SDL_GetError());
+            return false;
+        }
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        if (!renderer_) {
+            renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+        }
+        if (!renderer_) {
+            std::fprintf(stderr, "SDL renderer: %s\n", SDL_GetError());
+            window_.reset();
+            return false;
+        }
+        SDL_RenderSetLogicalSize(renderer_.get(), width, height);
+        logicalWidth_ = width;
+        logicalHeight_ = height;
+        fullScreen_ = fullScreen;
+        windowed_ = {.x = 0, .y = 0, .width = width, .height = height};
+        // Keys arrive as key presses, never swallowed by an input method.
+        SDL_StopTextInput();
+        return true;
+    }
+
+    void CloseWindow() override {
+        texture_.reset();
+        renderer_.reset();
+        window_.reset();
+    }
+
+    bool HasWindow() const override { return window_ != nullptr; }
+
+    bool IsFullScreen() const override { return window_ && fullScreen_; }
+
+    void SetFullScreen(bool fullScreen, int clientWidth, int clientHeight) override {
+        if (!window_ || fullScreen == fullScreen_) {
+            return;
+        }
+        if (fullScreen) {
+            RememberWindowedPlacement();
+            SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+        } else {
+            SDL_SetWindowFullscreen(window_.get(), 0);
+            SDL_SetWindowBordered(window_.get(), SDL_TRUE);
+            windowed_.width = clientWidth;
+            windowed_.height = clientHeight;
+            ApplyWindowedPlacement();
+        }
+        fullScreen_ = fullScreen;
+        // The window is active once the switch has settled, whatever focus
+        // events the switch itself caused.
+        activateAfterSwitch_ = true;
+    }
+
+    // While full screen this is the placement the window will have when it
+    // becomes a window again.
+    bool GetWindowPlacement(WindowPlacement& out) const override {
+        if (!window_) {
+            return false;
+        }
+        if (fullScreen_) {
+            out = windowed_;
+        } else {
+            SDL_GetWindowPosition(window_.get(), &out.x, &out.y);
+            SDL_GetWindowSize(window_.get(), &out.width, &out.height);
+        }
+        return true;
+    }
+
+    void SetWindowPlacement(const WindowPlacement& placement) override {
+        if (!window_) {
+            return;
+        }
+        windowed_ = placement;
+        if (!fullScreen_) {
+            ApplyWindowedPlacement();
+        }
+    }
+
+    DisplayMode GetDisplayMode() const override {
+        SDL_DisplayMode mode{};
+        const int display = window_ ? std::max(0, SDL_GetWindowDisplayIndex(window_.get())) : 0;
+        if (!videoReady_ || SDL_GetDesktopDisplayMode(display, &mode) != 0) {
+            return {};
+        }
+        // Count bytes as Windows does: a 24-bit colour in 32-bit pixels is 32.
+        const int bytes = static_cast<int>(SDL_BYTESPERPIXEL(mode.format));
+        const int bits = bytes > 0 ? bytes * 8 : static_cast<int>(SDL_BITSPERPIXEL(mode.format));
+        return {.width = mode.w, .height = mode.h, .refresh = mode.refresh_rate, .bitsPerPixel = bits};
+    }
+
+    void* NativeWindow() const override { return window_.get(); }
+
+    void PumpEvents(InputSink& sink) override {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            Dispatch(event, sink);
+        }
+        if (activateAfterSwitch_) {
+            activateAfterSwitch_ = false;
+            sink.OnActivate(true);
+        }
+    }
+
+    void Present(const uint16_t* pixels, int width, int height) override {
+        if (!renderer_ || pixels == nullptr || width <= 0 || height <= 0) {
+            return;
+        }
+        if (!texture_ || width != textureWidth_ || height != textureHeight_) {
+            texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
+                                             width, height));
+            textureWidth_ = width;
+            textureHeight_ = height;
+            if (!texture_) {
+                return;
+            }
+        }
+        SDL_UpdateTexture(texture_.get(), nullptr, pixels, width * 2);
+        SDL_RenderClear(renderer_.get());
+        SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
+        SDL_RenderPresent(renderer_.get());
+    }
+
+    uint32_t TickCount() override {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        const uint64_t milliseconds =
+            static_cast<uint64_t>(now.tv_sec) * 1000u + static_cast<uint64_t>(now.tv_nsec) / 1000000u;
+        return static_cast<uint32_t>(milliseconds);  // wraps like the Windows count
+    }
+
+    void Sleep(uint32_t milliseconds) override { SDL_Delay(milliseconds); }
+
+    void ShowMessageBox(const std::string& caption, const std::string& text) override {
+        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+        if (window_) {
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), window_.get());
+        }
+    }
+
+private:
+    struct WindowDeleter {
+        void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+    };
+    struct RendererDeleter {
+        void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+    };
+    struct TextureDeleter {
+        void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+    };
+
+    void RememberWindowedPlacement() {
+        SDL_GetWindowPosition(window_.get(), &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_.get(), &windowed_.width, &windowed_.height);
+    }
+
+    void ApplyWindowedPlacement() {
+        SDL_SetWindowSize(window_.get(), windowed_.width, windowed_.height);
+        SDL_SetWindowPosition(window_.get(), windowed_.x, windowed_.y);
+    }
+
+    // Mouse positions in frame pixels; the bars around a scaled frame count
+    // as its nearest edge.
+    void MouseMove(int x, int y, InputSink& sink) const {
+        sink.OnMouseMove(std::clamp(x, 0, logicalWidth_ - 1), std::clamp(y, 0, logicalHeight_ - 1));
+    }
+
+    static bool ToButton(Uint8 sdlButton, MouseButton& out) {
+        switch (sdlButton) {
+        case SDL_BUTTON_LEFT: out = MouseButton::Left; return true;
+        case SDL_BUTTON_RIGHT: out = MouseButton::Right; return true;
+        case SDL_BUTTON_MIDDLE: out = MouseButton::Middle; return true;
+        default: return false;
+        }
+    }
+
+    void Dispatch(const SDL_Event& event, InputSink& sink) {
+        MouseButton button{};
+        switch (event.type) {
+        case SDL_MOUSEMOTION: MouseMove(event.motion.x, event.motion.y, sink); break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (ToButton(event.button.button, button)) {
+                sink.OnMouseDown(button);
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (ToButton(event.button.button, button)) {
+                sink.OnMouseUp(button);
+            }
+            break;
+        case SDL_KEYDOWN: {
+            // Auto-repeats are delivered too: Windows repeats its key-down messages.
+            const Uint16 mod = event.key.keysym.mod;
+            sink.OnKeyDown(WindowsKeyCode(event.key.keysym), (mod & KMOD_ALT) != 0, (mod & KMOD_SHIFT) != 0,
+                           (mod & KMOD_CTRL) != 0);
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                sink.OnActivate(true);
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                sink.OnActivate(false);
+            }
+            break;
+        case SDL_QUIT:  // the close button, Alt+F4 or an interrupt
+            sink.OnCloseRequest();
+            break;
+        default: break;
+        }
+    }
+
+    bool videoReady_ = false;
+    std::unique_ptr<SDL_Window, WindowDeleter> window_;
+    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
+    std::unique_ptr<SDL_Texture, TextureDeleter> texture_;
+    int textureWidth_ = 0;
+    int textureHeight_ = 0;
+    int logicalWidth_ = 1;
+    int logicalHeight_ = 1;
+    bool fullScreen_ = false;
+    bool activateAfterSwitch_ = false;
+    WindowPlacement windowed_;
+};
+
+}  // namespace
+
+void UseSdlBackend() { SetBackend(std::make_unique<SdlBackend>()); }
+
+}  // namespace platform

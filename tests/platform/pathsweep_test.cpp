@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+
+#include "platform/test_dirs.h"
+
+extern char** environ;
+
+namespace {
+
+using platform_test::TempDir;
+
+// Runs Pathsweep with the given Windows directory and no display (or SDL's
+// window-less driver), returning its exit status.
+int RunPathsweep(const std::string& windowsDirectory, bool dummyDisplay) {
+    const platform_test::ScopedEnv windows("VORN_WINDOWS_DIR", windowsDirectory);
+    const platform_test::ScopedEnv display("DISPLAY", std::nullopt);
+    const platform_test::ScopedEnv wayland("WAYLAND_DISPLAY", std::nullopt);
+    const platform_test::ScopedEnv driver("SDL_VIDEODRIVER",
+                                          dummyDisplay ? std::optional<std::string>("dummy") : std::nullopt);
+    char program[] = PATHSWEEP_PATH;
+    char* argv[] = {program, nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program, nullptr, nullptr, argv, environ) != 0) {
+        return -1;
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class PathsweepTest : public testing::TestWithParam<bool> {};
+
+TEST_P(PathsweepTest, DeletesThePathFile) {
+    TempDir windows;
+    const std::string pathFile = windows.Write("TVornPath.ini", "path=/home/x/vorn\r\n");
+    windows.Write("other.ini", "kept");
+    EXPECT_EQ(RunPathsweep(windows.path(), GetParam()), 0);
+    EXPECT_FALSE(std::filesystem::exists(pathFile));
+    EXPECT_TRUE(std::filesystem::exists(windows / "other.ini"));
+}
+
+TEST_P(PathsweepTest, LeavesADirectoryOfThatNameAlone) {
+    TempDir windows;
+    std::filesystem::create_directory(windows / "TVornPath.ini");
+    EXPECT_EQ(RunPathsweep(windows.path(), GetParam()), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(windows / "TVornPath.ini"));
+}
+
+TEST_P(PathsweepTest, EndsQuietlyWithoutAFileOrDirectory) {
+    TempDir parent;
+    EXPECT_EQ(RunPathsweep(parent / "vorn", GetParam()), 0);
+    EXPECT_FALSE(std::filesystem::exists(parent / "vorn")) << "the directory is not created";
+}
+
+TEST_P(PathsweepTest, IgnoresAFailedDeletion) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root deletes from read-only directories";
+    }
+    TempDir windows;
+    const std::string pathFile = windows.Write("TVornPath.ini", "path=/x\r\n");
+    std::filesystem::permissions(windows.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    EXPECT_EQ(RunPathsweep(windows.path(), GetParam()), 0);
+    EXPECT_TRUE(std::filesystem::exists(pathFile));
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutWindow, PathsweepTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "DummyDisplay" : "NoDisplay";
+                         });
+
+}  // namespace

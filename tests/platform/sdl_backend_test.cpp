@@ -1,0 +1,169 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/sdl_keys.h"
+#include "platform/test_dirs.h"
+
+namespace {
+
+TEST(WindowsKeyCodeTest, GivesTheVirtualKeyCodesTheGameComparesAgainst) {
+    struct Case {
+        SDL_Keycode sym;
+        SDL_Scancode scancode;
+        Uint16 mod;
+        uint16_t expected;
+    };
+    const Case cases[] = {
+        {SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_NONE, 13},
+        {SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, KMOD_NONE, 13},
+        {SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, KMOD_NONE, 27},
+        {SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, KMOD_NONE, 8},
+        {SDLK_SPACE, SDL_SCANCODE_SPACE, KMOD_NONE, 32},
+        {SDLK_a, SDL_SCANCODE_A, KMOD_NONE, 'A'},
+        {SDLK_z, SDL_SCANCODE_Z, KMOD_SHIFT, 'Z'},
+        {SDLK_0, SDL_SCANCODE_0, KMOD_NONE, '0'},
+        {SDLK_9, SDL_SCANCODE_9, KMOD_NONE, '9'},
+        {SDLK_F1, SDL_SCANCODE_F1, KMOD_NONE, 112},
+        {SDLK_F12, SDL_SCANCODE_F12, KMOD_NONE, 123},
+        {SDLK_LEFT, SDL_SCANCODE_LEFT, KMOD_NONE, 37},
+        {SDLK_DOWN, SDL_SCANCODE_DOWN, KMOD_NONE, 40},
+        {SDLK_PAGEUP, SDL_SCANCODE_PAGEUP, KMOD_NONE, 33},
+        {SDLK_HOME, SDL_SCANCODE_HOME, KMOD_NONE, 36},
+        {SDLK_DELETE, SDL_SCANCODE_DELETE, KMOD_NONE, 46},
+        {SDLK_RSHIFT, SDL_SCANCODE_RSHIFT, KMOD_NONE, 16},
+        {SDLK_LCTRL, SDL_SCANCODE_LCTRL, KMOD_NONE, 17},
+        {SDLK_RALT, SDL_SCANCODE_RALT, KMOD_NONE, 18},
+        // Keypad: digits with Num Lock, navigation without.
+        {SDLK_KP_0, SDL_SCANCODE_KP_0, KMOD_NUM, 96},
+        {SDLK_KP_1, SDL_SCANCODE_KP_1, KMOD_NUM, 97},
+        {SDLK_KP_9, SDL_SCANCODE_KP_9, KMOD_NUM, 105},
+        {SDLK_KP_7, SDL_SCANCODE_KP_7, KMOD_NONE, 36},
+        // A Cyrillic layout's letter keys still give 'A'..'Z' by position.
+        {0x0444, SDL_SCANCODE_A, KMOD_NONE, 'A'},
+        // A key without a code of its own still counts as a key.
+        {SDLK_CALCULATOR, SDL_SCANCODE_CALCULATOR, KMOD_NONE, 0xFF},
+    };
+    for (const Case& c : cases) {
+        SDL_Keysym key{};
+        key.sym = c.sym;
+        key.scancode = c.scancode;
+        key.mod = c.mod;
+        EXPECT_EQ(platform::WindowsKeyCode(key), c.expected) << SDL_GetKeyName(c.sym);
+    }
+}
+
+class LogSink : public platform::InputSink {
+public:
+    std::vector<std::string> log;
+    void OnMouseMove(int x, int y) override { log.push_back("move " + std::to_string(x) + "," + std::to_string(y)); }
+    void OnMouseDown(platform::MouseButton button) override { log.push_back("down " + Name(button)); }
+    void OnMouseUp(platform::MouseButton button) override { log.push_back("up " + Name(button)); }
+    void OnKeyDown(uint16_t key, bool alt, bool shift, bool ctrl) override {
+        log.push_back("key " + std::to_string(key) + (alt ? " alt" : "") + (shift ? " shift" : "") +
+                      (ctrl ? " ctrl" : ""));
+    }
+    void OnActivate(bool active) override { log.push_back(active ? "active" : "inactive"); }
+    void OnCloseRequest() override { log.push_back("close"); }
+
+private:
+    static std::string Name(platform::MouseButton button) {
+        return button == platform::MouseButton::Left ? "left" : button == platform::MouseButton::Right ? "right" : "middle";
+    }
+};
+
+// Runs the real backend on SDL's window-less video driver, feeding it SDL
+// events as the desktop would.
+class SdlBackendTest : public testing::Test {
+protected:
+    void SetUp() override {
+        platform::UseSdlBackend();
+        if (!platform::CurrentBackend().OpenWindow("Vorn", 800, 600, false)) {
+            GTEST_SKIP() << "no SDL video: " << SDL_GetError();
+        }
+        LogSink drain;  // whatever the window's creation queued
+        platform::CurrentBackend().PumpEvents(drain);
+    }
+    void TearDown() override { platform::UseHeadlessBackend(); }
+
+    static void Push(SDL_Event event) {
+        event.common.timestamp = SDL_GetTicks();
+        SDL_PushEvent(&event);
+    }
+
+    platform_test::ScopedEnv driver_{"SDL_VIDEODRIVER", "dummy"};
+};
+
+TEST_F(SdlBackendTest, DesktopEventsReachTheSinkInOrder) {
+    SDL_Window* window = static_cast<SDL_Window*>(platform::CurrentBackend().NativeWindow());
+    ASSERT_NE(window, nullptr);
+    const Uint32 windowId = SDL_GetWindowID(window);
+
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.windowID = windowId;
+    event.motion.x = 120;
+    event.motion.y = 345;
+    Push(event);
+    event = {};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.windowID = windowId;
+    event.button.button = SDL_BUTTON_RIGHT;
+    event.button.state = SDL_PRESSED;
+    Push(event);
+    event.type = SDL_MOUSEBUTTONUP;
+    event.button.state = SDL_RELEASED;
+    Push(event);
+    event = {};
+    event.type = SDL_KEYDOWN;
+    event.key.windowID = windowId;
+    event.key.state = SDL_PRESSED;
+    event.key.repeat = 1;
+    event.key.keysym.sym = SDLK_RETURN;
+    event.key.keysym.scancode = SDL_SCANCODE_RETURN;
+    event.key.keysym.mod = KMOD_LALT;
+    Push(event);
+    event.type = SDL_KEYUP;  // releases are not the game's business
+    Push(event);
+    event = {};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = windowId;
+    event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    Push(event);
+    event = {};
+    event.type = SDL_QUIT;
+    Push(event);
+
+    LogSink sink;
+    platform::CurrentBackend().PumpEvents(sink);
+    const std::vector<std::string> expected = {"move 120,345", "down right", "up right", "key 13 alt", "inactive",
+                                               "close"};
+    EXPECT_EQ(sink.log, expected);
+}
+
+TEST_F(SdlBackendTest, PresentsFramesAndSwitchesScreenModes) {
+    platform::Backend& backend = platform::CurrentBackend();
+    const std::vector<uint16_t> frame(800 * 600, 0x07E0);
+    backend.Present(frame.data(), 800, 600);
+    backend.Present(frame.data(), 800, 600);
+
+    EXPECT_FALSE(backend.IsFullScreen());
+    backend.SetFullScreen(true, 800, 600);
+    EXPECT_TRUE(backend.IsFullScreen());
+    backend.SetFullScreen(false, 800, 600);
+    EXPECT_FALSE(backend.IsFullScreen());
+    platform::WindowPlacement placement;
+    ASSERT_TRUE(backend.GetWindowPlacement(placement));
+    EXPECT_EQ(placement.width, 800);
+    EXPECT_EQ(placement.height, 600);
+
+    LogSink sink;
+    backend.PumpEvents(sink);
+    ASSERT_FALSE(sink.log.empty());
+    EXPECT_EQ(sink.log.back(), "active") << "the game is active after a switch";
+    EXPECT_GT(backend.GetDisplayMode().width, 0);
+}
+
+}  // namespace
