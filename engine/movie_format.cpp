@@ -6,24 +6,19 @@
 #include <string>
 #include <utility>
 
+#include "engine/byte_io.h"
+
 namespace vxfmt {
 namespace {
 
-constexpr char kMovieMagic[4] = {'V', 'M', 'O', 'V'};
+constexpr char kMovieMagic[5] = "VMOV";
 constexpr uint16_t kMovieVersion = 1;
-constexpr size_t kHeaderSize = 20;
 constexpr size_t kWavHeaderSize = 12;
 
 // A run code: the top two bits say what the run does, the rest its length - 1.
 enum RunOp : uint16_t { kLiteral = 0, kFill = 1, kKeep = 2 };
 constexpr int kOpShift = 14;
 constexpr uint32_t kMaxRun = 1u << kOpShift;
-
-uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-uint32_t Le32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-           static_cast<uint32_t>(p[3]) << 24;
-}
 
 bool Fail(std::string* error, const std::string& reason) {
     if (error != nullptr) {
@@ -35,14 +30,13 @@ bool Fail(std::string* error, const std::string& reason) {
 // True when the runs of one frame cover exactly `pixels` pixels and use up
 // the payload, so that DecodeFrame needs no checks of its own.
 bool RunsFit(const uint8_t* payload, size_t size, size_t pixels) {
-    size_t at = 0;
+    ByteReader runs(payload, size);
     size_t covered = 0;
-    while (at < size) {
-        if (size - at < 2) {
+    while (runs.Left() > 0) {
+        uint16_t code = 0;
+        if (!runs.U16(code)) {
             return false;
         }
-        const uint16_t code = Le16(payload + at);
-        at += 2;
         const uint32_t count = (code & (kMaxRun - 1)) + 1;
         const uint16_t op = code >> kOpShift;
         size_t operand = 0;
@@ -53,31 +47,21 @@ bool RunsFit(const uint8_t* payload, size_t size, size_t pixels) {
         } else if (op != kKeep) {
             return false;
         }
-        if (size - at < operand || pixels - covered < count) {
+        if (pixels - covered < count || !runs.Skip(operand)) {
             return false;
         }
-        at += operand;
         covered += count;
     }
     return covered == pixels;
 }
 
-void PutLe16(std::vector<uint8_t>& out, uint16_t v) {
-    out.push_back(static_cast<uint8_t>(v));
-    out.push_back(static_cast<uint8_t>(v >> 8));
-}
-void PutLe32(std::vector<uint8_t>& out, uint32_t v) {
-    PutLe16(out, static_cast<uint16_t>(v));
-    PutLe16(out, static_cast<uint16_t>(v >> 16));
-}
-void PutRun(std::vector<uint8_t>& out, RunOp op, size_t count) {
-    PutLe16(out, static_cast<uint16_t>(op << kOpShift | (count - 1)));
+void PutRun(ByteWriter& out, RunOp op, size_t count) {
+    out.U16(static_cast<uint16_t>(op << kOpShift | (count - 1)));
 }
 
 // Greedy coding: pixels unchanged since the last frame are kept, three or
 // more equal ones are filled, everything else is copied.
-std::vector<uint8_t> CodeFrame(const std::vector<uint16_t>& frame, const std::vector<uint16_t>& previous) {
-    std::vector<uint8_t> out;
+void CodeFrame(const std::vector<uint16_t>& frame, const std::vector<uint16_t>& previous, ByteWriter& out) {
     const size_t total = frame.size();
     size_t i = 0;
     size_t literalStart = 0;
@@ -86,7 +70,7 @@ std::vector<uint8_t> CodeFrame(const std::vector<uint16_t>& frame, const std::ve
             const size_t count = std::min<size_t>(end - literalStart, kMaxRun);
             PutRun(out, kLiteral, count);
             for (size_t k = 0; k < count; ++k) {
-                PutLe16(out, frame[literalStart + k]);
+                out.U16(frame[literalStart + k]);
             }
             literalStart += count;
         }
@@ -111,7 +95,7 @@ std::vector<uint8_t> CodeFrame(const std::vector<uint16_t>& frame, const std::ve
         if (filled >= 3) {
             flushLiterals(i);
             PutRun(out, kFill, filled);
-            PutLe16(out, frame[i]);
+            out.U16(frame[i]);
             i += filled;
             literalStart = i;
             continue;
@@ -119,7 +103,6 @@ std::vector<uint8_t> CodeFrame(const std::vector<uint16_t>& frame, const std::ve
         ++i;
     }
     flushLiterals(total);
-    return out;
 }
 
 }  // namespace
@@ -129,27 +112,24 @@ std::span<const uint8_t> Movie::Soundtrack() const {
 }
 
 void Movie::DecodeFrame(uint32_t index, std::vector<uint16_t>& pixels) const {
-    const size_t total = static_cast<size_t>(header_.width) * header_.height;
-    pixels.resize(total, 0);
-    const uint8_t* at = bytes_.data() + frames_.at(index).offset;
-    const uint8_t* const end = at + frames_[index].size;
+    pixels.resize(static_cast<size_t>(header_.width) * header_.height, 0);
+    ByteReader runs(bytes_.data() + frames_.at(index).offset, frames_[index].size);
     size_t out = 0;
-    while (at < end) {
-        const uint16_t code = Le16(at);
-        at += 2;
+    uint16_t code = 0;
+    // ReadMovie has checked every run, so the reads cannot fail here.
+    while (runs.U16(code)) {
         const uint32_t count = (code & (kMaxRun - 1)) + 1;
+        uint16_t colour = 0;
         switch (code >> kOpShift) {
             case kLiteral:
-                for (uint32_t k = 0; k < count; ++k, at += 2) {
-                    pixels[out + k] = Le16(at);
+                for (uint32_t k = 0; k < count && runs.U16(colour); ++k) {
+                    pixels[out + k] = colour;
                 }
                 break;
-            case kFill: {
-                const uint16_t colour = Le16(at);
-                at += 2;
+            case kFill:
+                runs.U16(colour);
                 std::fill_n(pixels.begin() + static_cast<std::ptrdiff_t>(out), count, colour);
                 break;
-            }
             default:  // kept from the previous frame
                 break;
         }
@@ -158,20 +138,20 @@ void Movie::DecodeFrame(uint32_t index, std::vector<uint16_t>& pixels) const {
 }
 
 bool ReadMovie(std::vector<uint8_t> bytes, Movie& out, std::string* error) {
-    const uint8_t* const data = bytes.data();
-    const size_t size = bytes.size();
-    if (size < kHeaderSize || std::memcmp(data, kMovieMagic, 4) != 0) {
+    ByteReader in(bytes.data(), bytes.size());
+    uint16_t version = 0;
+    if (!in.Magic(kMovieMagic) || !in.U16(version)) {
         return Fail(error, "not a movie");
     }
-    if (Le16(data + 4) != kMovieVersion) {
+    if (version != kMovieVersion) {
         return Fail(error, "unknown movie version");
     }
     MovieHeader header;
-    header.width = Le16(data + 6);
-    header.height = Le16(data + 8);
-    header.frameMs = Le16(data + 10);
-    header.frameCount = Le32(data + 12);
-    const uint32_t soundSize = Le32(data + 16);
+    uint32_t soundSize = 0;
+    if (!in.U16(header.width) || !in.U16(header.height) || !in.U16(header.frameMs) || !in.U32(header.frameCount) ||
+        !in.U32(soundSize)) {
+        return Fail(error, "the header is cut short");
+    }
     if (header.width == 0 || header.width > kMaxMovieSide || header.height == 0 ||
         header.height > kMaxMovieSide) {
         return Fail(error, "bad movie size");
@@ -179,33 +159,32 @@ bool ReadMovie(std::vector<uint8_t> bytes, Movie& out, std::string* error) {
     if (header.frameMs == 0 || header.frameCount == 0 || header.frameCount > kMaxMovieFrames) {
         return Fail(error, "bad frame count or duration");
     }
-    size_t at = kHeaderSize;
-    if (soundSize > size - at) {
+    const Movie::Span soundtrack{static_cast<size_t>(in.Here() - bytes.data()), soundSize};
+    const uint8_t* const wav = in.Here();
+    if (!in.Skip(soundSize)) {
         return Fail(error, "soundtrack runs past the end");
     }
-    if (soundSize != 0 && (soundSize < kWavHeaderSize || std::memcmp(data + at, "RIFF", 4) != 0 ||
-                           std::memcmp(data + at + 8, "WAVE", 4) != 0)) {
+    if (soundSize != 0 && (soundSize < kWavHeaderSize || std::memcmp(wav, "RIFF", 4) != 0 ||
+                           std::memcmp(wav + 8, "WAVE", 4) != 0)) {
         return Fail(error, "soundtrack is no WAV file");
     }
-    const Movie::Span soundtrack{at, soundSize};
-    at += soundSize;
 
     const size_t pixels = static_cast<size_t>(header.width) * header.height;
     std::vector<Movie::Span> frames;
     frames.reserve(header.frameCount);
     for (uint32_t i = 0; i < header.frameCount; ++i) {
-        if (size - at < 4) {
+        uint32_t payload = 0;
+        if (!in.U32(payload)) {
             return Fail(error, "frame " + std::to_string(i) + " is missing");
         }
-        const uint32_t payload = Le32(data + at);
-        at += 4;
-        if (payload > size - at || !RunsFit(data + at, payload, pixels)) {
+        const Movie::Span frame{static_cast<size_t>(in.Here() - bytes.data()), payload};
+        if (payload > in.Left() || !RunsFit(in.Here(), payload, pixels)) {
             return Fail(error, "frame " + std::to_string(i) + " is damaged");
         }
-        frames.push_back({at, payload});
-        at += payload;
+        in.Skip(payload);
+        frames.push_back(frame);
     }
-    if (at != size) {
+    if (in.Left() != 0) {
         return Fail(error, "bytes after the last frame");
     }
     out.bytes_ = std::move(bytes);
@@ -221,25 +200,27 @@ std::vector<uint8_t> WriteMovie(const MovieHeader& header, const std::vector<std
     if (frames.size() != header.frameCount) {
         throw std::invalid_argument("movie frame count does not match its frames");
     }
-    std::vector<uint8_t> out(kMovieMagic, kMovieMagic + 4);
-    PutLe16(out, kMovieVersion);
-    PutLe16(out, header.width);
-    PutLe16(out, header.height);
-    PutLe16(out, header.frameMs);
-    PutLe32(out, header.frameCount);
-    PutLe32(out, static_cast<uint32_t>(soundtrack.size()));
-    out.insert(out.end(), soundtrack.begin(), soundtrack.end());
+    ByteWriter out;
+    out.Bytes(kMovieMagic, 4);
+    out.U16(kMovieVersion);
+    out.U16(header.width);
+    out.U16(header.height);
+    out.U16(header.frameMs);
+    out.U32(header.frameCount);
+    out.U32(static_cast<uint32_t>(soundtrack.size()));
+    out.Bytes(soundtrack.data(), soundtrack.size());
     std::vector<uint16_t> previous(pixels, 0);
     for (const std::vector<uint16_t>& frame : frames) {
         if (frame.size() != pixels) {
             throw std::invalid_argument("movie frame of the wrong size");
         }
-        const std::vector<uint8_t> runs = CodeFrame(frame, previous);
-        PutLe32(out, static_cast<uint32_t>(runs.size()));
-        out.insert(out.end(), runs.begin(), runs.end());
+        ByteWriter runs;
+        CodeFrame(frame, previous, runs);
+        out.U32(static_cast<uint32_t>(runs.Out().size()));
+        out.Bytes(runs.Out().data(), runs.Out().size());
         previous = frame;
     }
-    return out;
+    return std::move(out.Out());
 }
 
 }  // namespace vxfmt

@@ -8,6 +8,7 @@
 
 #include "engine/movie_format.h"
 #include "engine/vx.h"
+#include "platform/headless.h"
 #include "platform/platform.h"
 
 namespace {
@@ -139,11 +140,15 @@ TEST_F(MoviePlayTest, SlowScreenDropsFramesButShowsTheLast) {
     EXPECT_GE(pumps_, 20);
 }
 
-TEST_F(MoviePlayTest, OpeningMovieIsAValidMovie) {
-    const uint32_t start = backend_->clock;
+TEST(OpeningMovie, PlaysToItsEndOnTheHeadlessBackend) {
+    platform::UseHeadlessBackend();
+    platform::HeadlessBackend* headless = platform::CurrentHeadless();
+    ASSERT_NE(headless, nullptr);
+    const uint32_t start = headless->TickCount();
     zo_DShow_Play_Movie_Not_Scale("data\\movie\\opening.mov");
-    EXPECT_GT(backend_->presents, 10);
-    EXPECT_GE(backend_->clock - start, 2000u);
+    EXPECT_GT(headless->PresentCount(), 10u);
+    EXPECT_EQ(headless->LastFrameWidth(), kScreenW);
+    EXPECT_GE(headless->TickCount() - start, 2000u);
 }
 
 }  // namespace
