@@ -24,7 +24,8 @@ namespace {
 using audio::Tone;
 
 constexpr int kStepsPerBar = 16;
-constexpr float kTunePeak = 0.85f;
+// Below the effects, which must be heard over the music.
+constexpr float kTunePeak = 0.7f;
 constexpr int kBitRate = 64;
 
 struct Voice {
