@@ -7,6 +7,9 @@ namespace vornbuild {
 
 void BuildFonts(const BuildContext& context);  // data/font/*.Fnt
 void BuildBoards(const BuildContext& context);  // data/map/*.map, data/dat/path, house, point, stock
+void BuildSounds(const BuildContext& context);  // data/sound/0001..0055.wav
+void BuildMusic(const BuildContext& context);   // data/music/*.mp3
+void BuildMovies(const BuildContext& context);  // data/movie/*.mov
 void BuildStoryRoles(const BuildContext& context);  // data/dat/role_01.dat .. role_08.dat
 void BuildStoryArt(const BuildContext& context);  // data/Ani/Story*.Ani (before the scripts, which check against them)
 void BuildStoryScripts(const BuildContext& context);  // data/dat/start01.txt, stroy01.txt, endstroy*, monthtalk*

@@ -18,6 +18,9 @@ struct Generator {
 constexpr Generator kGenerators[] = {
     {"fonts", vornbuild::BuildFonts},
     {"boards", vornbuild::BuildBoards},
+    {"sounds", vornbuild::BuildSounds},
+    {"music", vornbuild::BuildMusic},
+    {"movies", vornbuild::BuildMovies},
     {"story_roles", vornbuild::BuildStoryRoles},
     {"story_art", vornbuild::BuildStoryArt},
     {"story_scripts", vornbuild::BuildStoryScripts},
