@@ -17,6 +17,11 @@ struct Generator {
 
 constexpr Generator kGenerators[] = {
     {"fonts", vornbuild::BuildFonts},
+    {"buildings", vornbuild::BuildBuildingSprites},
+    {"points", vornbuild::BuildPointSprites},
+    {"effects", vornbuild::BuildDiceEffects},
+    {"leaves", vornbuild::BuildWeatherLeaves},
+    {"figures", vornbuild::BuildFigures},
 };
 
 }  // namespace

@@ -1,0 +1,6 @@
+// Placeholder until the figures land.
+#include "tools/generators.h"
+
+namespace vornbuild {
+void BuildFigures(const BuildContext&) {}
+}  // namespace vornbuild
