@@ -92,8 +92,8 @@ void DrawBurst(raster::Canvas& canvas, const Palette& palette, Point centre, flo
     constexpr int kSparks = 8;
     for (int i = 0; i < kSparks; ++i) {
         const float a = static_cast<float>(i) * 2 * std::numbers::pi_v<float> / kSparks + 0.3f;
-        const float r = 10 + t * 12;
-        const float size = 2.6f * (1 - t * 0.7f);
+        const float r = 18 + t * 9;
+        const float size = 4.0f * (1 - t * 0.5f);
         const Point p{centre.x + std::cos(a) * r, centre.y + std::sin(a) * r * 0.9f};
         std::vector<Point> star;
         for (int k = 0; k < 8; ++k) {
@@ -101,7 +101,7 @@ void DrawBurst(raster::Canvas& canvas, const Palette& palette, Point centre, flo
             const float rr = k % 2 == 0 ? size : size * 0.35f;
             star.push_back({p.x + std::cos(b) * rr, p.y + std::sin(b) * rr});
         }
-        raster::Fill(canvas, raster::Polygon(star), raster::WithAlpha(i % 2 == 0 ? palette.gold : palette.white, 1 - t * 0.6f));
+        raster::Fill(canvas, raster::Polygon(star), raster::WithAlpha(i % 2 == 0 ? palette.gold : raster::Lighter(palette.gold, 0.5f), 1 - t * 0.6f));
     }
 }
 

@@ -33,20 +33,21 @@ std::vector<Point> MapleOutline() {
     struct Lobe {
         float angle, tip, width;
     };
-    constexpr Lobe lobes[] = {{0, 1.0f, 0.62f},     {0.95f, 0.86f, 0.55f}, {-0.95f, 0.86f, 0.55f},
-                              {1.95f, 0.55f, 0.5f}, {-1.95f, 0.55f, 0.5f}};
+    constexpr Lobe lobes[] = {{0, 1.0f, 0.7f},       {1.0f, 0.9f, 0.68f}, {-1.0f, 0.9f, 0.68f},
+                              {2.0f, 0.6f, 0.6f}, {-2.0f, 0.6f, 0.6f}};
     std::vector<Point> points;
     constexpr int kSteps = 150;
     for (int i = 0; i <= kSteps; ++i) {
         const float a = -2.75f + 5.5f * static_cast<float>(i) / kSteps;  // leaves a gap for the stem
-        float r = 0.28f;
+        // Broad lobes that narrow to a point, with deep notches between.
+        float r = 0.32f;
         for (const Lobe& lobe : lobes) {
             const float d = std::fabs(a - lobe.angle) / lobe.width;
             if (d < 1) {
-                r = std::max(r, 0.28f + (lobe.tip - 0.28f) * std::pow(1 - d, 1.6f));
+                r = std::max(r, 0.32f + (lobe.tip - 0.32f) * std::pow(1 - d, 0.75f));
             }
         }
-        r *= 1.0f - 0.07f * std::fabs(std::sin(a * 14));  // teeth
+        r *= 1.0f - 0.06f * std::fabs(std::sin(a * 16));  // teeth
         points.push_back({std::sin(a) * r, -std::cos(a) * r + 0.15f});
     }
     return points;
