@@ -22,6 +22,9 @@ constexpr Generator kGenerators[] = {
     {"effects", vornbuild::BuildDiceEffects},
     {"leaves", vornbuild::BuildWeatherLeaves},
     {"figures", vornbuild::BuildFigures},
+    {"story_roles", vornbuild::BuildStoryRoles},
+    {"story_art", vornbuild::BuildStoryArt},
+    {"story_scripts", vornbuild::BuildStoryScripts},
 };
 
 }  // namespace
