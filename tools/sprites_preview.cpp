@@ -7,6 +7,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "engine/man_format.h"
 #include "tools/png_writer.h"
 #include "tools/raster.h"
 #include "tools/sprites.h"
@@ -97,6 +98,38 @@ std::vector<Canvas> Frames(const vxfmt::Package& package) {
     return frames;
 }
 
+vxfmt::ManFile ReadManFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    vxfmt::ManFile man;
+    std::string reason;
+    if (!vxfmt::ReadMan(bytes.data(), bytes.size(), man, &reason)) {
+        throw std::runtime_error(path.string() + ": " + reason);
+    }
+    return man;
+}
+
+// A figure's row: standing in every facing, then walking down and right.
+std::vector<Canvas> FigureRow(const vxfmt::ManFile& man) {
+    std::vector<Canvas> row;
+    const auto add = [&](int facing, vxfmt::ManPose pose, bool all) {
+        const vxfmt::ManSequence* sequence = man.Find(facing, pose);
+        if (sequence == nullptr) {
+            return;
+        }
+        for (int i = 0; i < (all ? sequence->count : 1); ++i) {
+            row.push_back(raster::FromPicture(man.frames.pictures[sequence->first + i]));
+        }
+    };
+    for (int facing = 1; facing <= 9; ++facing) {
+        add(facing, vxfmt::ManPose::Stand, false);
+    }
+    add(2, vxfmt::ManPose::Walk, true);
+    add(6, vxfmt::ManPose::Walk, true);
+    add(2, vxfmt::ManPose::Stand, true);
+    return row;
+}
+
 }  // namespace
 
 void WriteArtPreview(const std::filesystem::path& dataDir, const std::filesystem::path& previewDir) {
@@ -136,6 +169,12 @@ void WriteArtPreview(const std::filesystem::path& dataDir, const std::filesystem
                               leaves.begin() + static_cast<std::ptrdiff_t>(std::min(leaves.size(), i + 8)));
     }
     WriteSheet(previewDir / "leaves.png", leafRows, 3, raster::FromRgb(0x6B8FA8));
+
+    std::vector<std::vector<Canvas>> figures;
+    for (const std::string& file : FigureFiles()) {
+        figures.push_back(FigureRow(ReadManFile(DataPath(dataDir, file))));
+    }
+    WriteSheet(previewDir / "figures.png", figures, 2, paper);
 }
 
 }  // namespace vornbuild

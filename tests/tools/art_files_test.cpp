@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/formats.h"
+#include "engine/man_format.h"
 #include "platform/files.h"
 #include "tools/sprites.h"
 
@@ -96,6 +97,26 @@ TEST(BoardPieces, TheLeafPackageHoldsEveryPictureTheWeatherLooksUp) {
     }
     for (const std::string& name : wanted) {
         EXPECT_TRUE(names.count(name)) << name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BoardPieces, EveryFigureReadsBackAndTheCharactersWalkEveryWay) {
+    for (const std::string& file : vornbuild::FigureFiles()) {
+        const std::vector<uint8_t> bytes = platform::ReadWholeFile(file);
+        vxfmt::ManFile man;
+        std::string reason;
+        ASSERT_TRUE(vxfmt::ReadMan(bytes.data(), bytes.size(), man, &reason)) << file << ": " << reason;
+        if (file.find("\\g0") == std::string::npos) {
+            continue;  // the marker and the sleeper stand still
+        }
+        for (int facing = 1; facing <= 9; ++facing) {
+            EXPECT_GT(man.At(facing, vxfmt::ManPose::Walk).count, 1) << file << " facing " << facing;
+            EXPECT_GT(man.At(facing, vxfmt::ManPose::Stand).count, 0) << file << " facing " << facing;
+        }
     }
 }
 
