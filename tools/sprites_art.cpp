@@ -147,6 +147,17 @@ void DrawBush(IsoPainter& painter, const Palette& palette, V3 foot, float size, 
     }
 }
 
+std::vector<Point> StarPoints(Point centre, float outer, float inner, int tips) {
+    std::vector<Point> points;
+    for (int k = 0; k < tips * 2; ++k) {
+        const float a = static_cast<float>(k) * std::numbers::pi_v<float> / static_cast<float>(tips) -
+                        std::numbers::pi_v<float> / 2;
+        const float r = k % 2 == 0 ? outer : inner;
+        points.push_back({centre.x + std::cos(a) * r, centre.y + std::sin(a) * r});
+    }
+    return points;
+}
+
 void WritePictures(const BuildContext& context, const std::string& path, std::vector<vxfmt::Picture> pictures) {
     vxfmt::Package package;
     package.pictures = std::move(pictures);

@@ -47,6 +47,9 @@ void DrawWindow(IsoPainter& painter, const Palette& palette, const Wall& wall, f
 // A small flowering bush on the ground.
 void DrawBush(IsoPainter& painter, const Palette& palette, V3 foot, float size, int flower);
 
+// A star with `tips` points, the first pointing up.
+std::vector<raster::Point> StarPoints(raster::Point centre, float outer, float inner, int tips);
+
 // Writes a package of the given pictures to data/<path>. Throws on failure.
 void WritePictures(const BuildContext& context, const std::string& path, std::vector<vxfmt::Picture> pictures);
 

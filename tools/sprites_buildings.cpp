@@ -168,14 +168,23 @@ void Cottage(const Scene& s) {
     }
 }
 
+// The walls of a square block standing on the plot, with its shadow.
+struct Block {
+    float h, storey, z;
+    Wall left, right;
+};
+
+Block RaiseBlock(const Scene& s, float shadowSpread) {
+    const float h = s.style.half, storey = s.style.storey;
+    const Block block{h, storey, storey * static_cast<float>(s.style.floors), Wall{false, h, -h}, Wall{true, h, -h}};
+    s.painter.GroundShadow(-h, -h, h, h, shadowSpread, 0.4f);
+    s.painter.Box(-h, -h, h, h, 0, block.z, s.style.walls);
+    return block;
+}
+
 void Office(const Scene& s) {
     IsoPainter& p = s.painter;
-    const float h = s.style.half, storey = s.style.storey;
-    const float z = storey * static_cast<float>(s.style.floors);
-    p.GroundShadow(-h, -h, h, h, 8, 0.4f);
-    p.Box(-h, -h, h, h, 0, z, s.style.walls);
-    const Wall left{false, h, -h};
-    const Wall right{true, h, -h};
+    const auto [h, storey, z, left, right] = RaiseBlock(s, 8);
     for (int f = 0; f < s.style.floors; ++f) {
         const float v = storey * static_cast<float>(f) + 2.5f;
         for (const Wall& wall : {left, right}) {
@@ -213,12 +222,7 @@ void Office(const Scene& s) {
 
 void Hotel(const Scene& s) {
     IsoPainter& p = s.painter;
-    const float h = s.style.half, storey = s.style.storey;
-    const float z = storey * static_cast<float>(s.style.floors);
-    p.GroundShadow(-h, -h, h, h, 9, 0.4f);
-    p.Box(-h, -h, h, h, 0, z, s.style.walls);
-    const Wall left{false, h, -h};
-    const Wall right{true, h, -h};
+    const auto [h, storey, z, left, right] = RaiseBlock(s, 9);
     for (int f = 1; f < s.style.floors; ++f) {
         const float v = storey * static_cast<float>(f) + 3;
         for (const Wall& wall : {left, right}) {
@@ -243,13 +247,7 @@ void Hotel(const Scene& s) {
            1.0f);
     for (int i = 0; i < 3; ++i) {
         const Point at = p.View().At(left.Point(4.5f + static_cast<float>(i) * 4.5f, top + 5.2f));
-        std::vector<Point> star;
-        for (int k = 0; k < 10; ++k) {
-            const float a = static_cast<float>(k) * std::numbers::pi_v<float> / 5 - std::numbers::pi_v<float> / 2;
-            const float r = k % 2 == 0 ? 2.3f : 0.95f;
-            star.push_back({at.x + std::cos(a) * r, at.y + std::sin(a) * r});
-        }
-        raster::Fill(p.Canvas(), raster::Polygon(star), s.palette.gold);
+        raster::Fill(p.Canvas(), raster::Polygon(StarPoints(at, 2.3f, 0.95f, 5)), s.palette.gold);
     }
     PointedRoof(s, -h, -h, h, h, z, 14, 1.5f, RoofOf(s));
     if (s.owner.owned) {
@@ -259,12 +257,7 @@ void Hotel(const Scene& s) {
 
 void DepartmentStore(const Scene& s) {
     IsoPainter& p = s.painter;
-    const float h = s.style.half, storey = s.style.storey;
-    const float z = storey * static_cast<float>(s.style.floors);
-    p.GroundShadow(-h, -h, h, h, 8, 0.4f);
-    p.Box(-h, -h, h, h, 0, z, s.style.walls);
-    const Wall left{false, h, -h};
-    const Wall right{true, h, -h};
+    const auto [h, storey, z, left, right] = RaiseBlock(s, 8);
     for (const Wall& wall : {left, right}) {
         // Shop windows below, rows of small windows above.
         for (int w = 0; w < 3; ++w) {
@@ -302,12 +295,7 @@ void DepartmentStore(const Scene& s) {
 
 void Mall(const Scene& s) {
     IsoPainter& p = s.painter;
-    const float h = s.style.half, storey = s.style.storey;
-    const float z = storey * static_cast<float>(s.style.floors);
-    p.GroundShadow(-h, -h, h, h, 8, 0.4f);
-    p.Box(-h, -h, h, h, 0, z, s.style.walls);
-    const Wall left{false, h, -h};
-    const Wall right{true, h, -h};
+    const auto [h, storey, z, left, right] = RaiseBlock(s, 8);
     for (const Wall& wall : {left, right}) {
         // Arcades on the ground floor, round-topped windows above.
         for (int w = 0; w < 4; ++w) {

@@ -95,13 +95,7 @@ void DrawBurst(raster::Canvas& canvas, const Palette& palette, Point centre, flo
         const float r = 18 + t * 9;
         const float size = 4.0f * (1 - t * 0.5f);
         const Point p{centre.x + std::cos(a) * r, centre.y + std::sin(a) * r * 0.9f};
-        std::vector<Point> star;
-        for (int k = 0; k < 8; ++k) {
-            const float b = static_cast<float>(k) * std::numbers::pi_v<float> / 4;
-            const float rr = k % 2 == 0 ? size : size * 0.35f;
-            star.push_back({p.x + std::cos(b) * rr, p.y + std::sin(b) * rr});
-        }
-        raster::Fill(canvas, raster::Polygon(star), raster::WithAlpha(i % 2 == 0 ? palette.gold : raster::Lighter(palette.gold, 0.5f), 1 - t * 0.6f));
+        raster::Fill(canvas, raster::Polygon(StarPoints(p, size, size * 0.35f, 4)), raster::WithAlpha(i % 2 == 0 ? palette.gold : raster::Lighter(palette.gold, 0.5f), 1 - t * 0.6f));
     }
 }
 

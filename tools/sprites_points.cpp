@@ -21,16 +21,6 @@ constexpr float kPi = std::numbers::pi_v<float>;
 constexpr int kWidth = 48;
 constexpr int kHeight = 64;
 
-std::vector<Point> Star(Point centre, float outer, float inner, int tips) {
-    std::vector<Point> points;
-    for (int k = 0; k < tips * 2; ++k) {
-        const float a = static_cast<float>(k) * kPi / static_cast<float>(tips) - kPi / 2;
-        const float r = k % 2 == 0 ? outer : inner;
-        points.push_back({centre.x + std::cos(a) * r, centre.y + std::sin(a) * r});
-    }
-    return points;
-}
-
 // A thick arc from angle a0 to a1 (radians, 0 = right, clockwise on screen).
 raster::Shape Arc(Point centre, float radius, float a0, float a1, float width) {
     raster::Shape arc = raster::Circle(-100, -100, 0);
@@ -53,8 +43,8 @@ void Icon(raster::Canvas& c, const Palette& palette, const std::string& icon, Po
         raster::Fill(c, mark, white);
         raster::Fill(c, raster::Circle(at.x, at.y + 6, 1.6f), white);
     } else if (icon == "star") {
-        raster::Fill(c, raster::Polygon(Star(at, 7, 3, 5)), palette.gold);
-        raster::Stroke(c, raster::Polygon(Star(at, 7, 3, 5)), raster::Darker(palette.gold, 0.5f), 0.8f);
+        raster::Fill(c, raster::Polygon(StarPoints(at, 7, 3, 5)), palette.gold);
+        raster::Stroke(c, raster::Polygon(StarPoints(at, 7, 3, 5)), raster::Darker(palette.gold, 0.5f), 0.8f);
     } else if (icon == "coin") {
         for (int i = 2; i >= 0; --i) {
             const raster::Shape coin = raster::Ellipse(at.x, at.y + 3 - static_cast<float>(i) * 2.5f, 6, 2.6f);
@@ -70,7 +60,7 @@ void Icon(raster::Canvas& c, const Palette& palette, const std::string& icon, Po
             raster::Fill(c, card, white);
             raster::Stroke(c, card, ink, 0.8f);
         }
-        raster::Fill(c, raster::Polygon(Star({at.x + 1.5f, at.y}, 2.6f, 1.1f, 4)), raster::FromRgb(0xD8283A));
+        raster::Fill(c, raster::Polygon(StarPoints({at.x + 1.5f, at.y}, 2.6f, 1.1f, 4)), raster::FromRgb(0xD8283A));
     } else if (icon == "chart") {
         const std::vector<Point> zig = {{at.x - 6, at.y + 4}, {at.x - 2, at.y}, {at.x + 1, at.y + 2}, {at.x + 5, at.y - 4}};
         for (size_t i = 0; i + 1 < zig.size(); ++i) {

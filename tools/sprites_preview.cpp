@@ -33,9 +33,13 @@ std::filesystem::path DataPath(const std::filesystem::path& dataDir, const std::
     throw std::runtime_error("missing " + gamePath);
 }
 
-vxfmt::Package ReadPackageFile(const std::filesystem::path& path) {
+std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+vxfmt::Package ReadPackageFile(const std::filesystem::path& path) {
+    const std::vector<uint8_t> bytes = ReadBytes(path);
     vxfmt::Package package;
     std::string reason;
     if (!vxfmt::ReadPackage(bytes.data(), bytes.size(), package, &reason)) {
@@ -99,8 +103,7 @@ std::vector<Canvas> Frames(const vxfmt::Package& package) {
 }
 
 vxfmt::ManFile ReadManFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<uint8_t> bytes = ReadBytes(path);
     vxfmt::ManFile man;
     std::string reason;
     if (!vxfmt::ReadMan(bytes.data(), bytes.size(), man, &reason)) {
@@ -128,6 +131,56 @@ std::vector<Canvas> FigureRow(const vxfmt::ManFile& man) {
     add(6, vxfmt::ManPose::Walk, true);
     add(2, vxfmt::ManPose::Stand, true);
     return row;
+}
+
+// A corner of a board as the game would show it: lands along a road, their
+// buildings in several owners' colours, two figures, a roll's dice and
+// falling leaves, everything placed by its anchor and drawn by bottom edge.
+void WriteBoardScene(const std::filesystem::path& dataDir, const std::filesystem::path& path,
+                     const std::vector<vxfmt::ManFile>& figures) {
+    Canvas scene(480, 300);
+    scene.Clear(raster::FromRgb(0x86C060));
+    raster::Grain(scene, raster::Rect(0, 0, 480, 300), 14, 0.12f, 5);
+    struct Placed {
+        int bottom;
+        int x, y;
+        Canvas picture;
+    };
+    std::vector<Placed> placed;
+    const auto place = [&](const vxfmt::Picture& picture, int x, int y) {
+        placed.push_back({y + picture.ownY + picture.height, x + picture.ownX, y + picture.ownY, raster::FromPicture(picture)});
+    };
+    // Lands along a diagonal road: (X, Y) is a cell's corner, the sprite's
+    // bottom centre lands at (X + 16, Y + 32).
+    const int owners[] = {0, 1, 2, 3, 4, 2, 1, 0};
+    const int codes[] = {0, 1, 2, 3, 4, 5, 6, 7};
+    for (int i = 0; i < 8; ++i) {
+        const int cellX = 40 + i * 52, cellY = 150 + i * 18 - (i > 3 ? (i - 3) * 36 : 0);
+        raster::Fill(scene, raster::Ellipse(static_cast<float>(cellX + 16 + 30), static_cast<float>(cellY + 40), 26, 9),
+                     raster::FromRgb(0xE8D3A6), 2);
+        const vxfmt::Package ani = ReadPackageFile(DataPath(dataDir, BuildingRangeFiles(owners[i])[codes[i]]));
+        const vxfmt::Picture& frame = ani.pictures.front();
+        place(frame, cellX + 16 - frame.width / 2, cellY + 32 - frame.height);
+    }
+    const vxfmt::Picture& alice = figures[1].frames.pictures[figures[1].Find(3, vxfmt::ManPose::Walk)->first];
+    const vxfmt::Picture& knight = figures[7].frames.pictures[figures[7].Find(2, vxfmt::ManPose::Stand)->first];
+    place(alice, 200, 250);
+    place(knight, 330, 235);
+    const vxfmt::Package six = ReadPackageFile(DataPath(dataDir, DiceEffectFiles()[5]));
+    const vxfmt::Package three = ReadPackageFile(DataPath(dataDir, DiceEffectFiles()[2]));
+    place(six.pictures[5], 200, 250 - 8);
+    place(three.pictures[5], 200 + 32, 250 + 17);
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.bottom < b.bottom; });
+    for (const Placed& p : placed) {
+        raster::Composite(scene, p.picture, p.x, p.y);
+    }
+    const vxfmt::Package leaves = ReadPackageFile(DataPath(dataDir, WeatherPackageFile()));
+    for (int i = 0; i < 14; ++i) {
+        const vxfmt::Picture& leaf = leaves.pictures[11 + (i * 7) % 24];
+        const float opacity = leaf.width < 16 ? 0.41f : leaf.width < 24 ? 0.61f : 0.8f;
+        raster::Composite(scene, raster::FromPicture(leaf), (i * 97) % 460, (i * 53) % 140, opacity);
+    }
+    WriteSheet(path, {{scene}}, 2, raster::FromRgb(0xF3EBDD));
 }
 
 }  // namespace
@@ -170,11 +223,14 @@ void WriteArtPreview(const std::filesystem::path& dataDir, const std::filesystem
     }
     WriteSheet(previewDir / "leaves.png", leafRows, 3, raster::FromRgb(0x6B8FA8));
 
+    std::vector<vxfmt::ManFile> men;
     std::vector<std::vector<Canvas>> figures;
     for (const std::string& file : FigureFiles()) {
-        figures.push_back(FigureRow(ReadManFile(DataPath(dataDir, file))));
+        men.push_back(ReadManFile(DataPath(dataDir, file)));
+        figures.push_back(FigureRow(men.back()));
     }
     WriteSheet(previewDir / "figures.png", figures, 2, paper);
+    WriteBoardScene(dataDir, previewDir / "board_scene.png", men);
 }
 
 }  // namespace vornbuild
