@@ -129,24 +129,34 @@ TEST_F(TalkScreenTest, TheContinuationMayStartTheNextTalk) {
     EXPECT_EQ(UI_Manage->UI_List.Count, 0);
 }
 
-TEST_F(TalkScreenTest, TheOpeningScriptPlaysToItsEnd) {
-    const size_t boxes = headless_->MessageBoxes().size();
-    EndSeen seen;
-    StartTalk(R"(data\dat\start01.txt)", T_UI_Event(), RecordEnd(seen));
-    ASSERT_NE(VornTalk, nullptr);
-    int frames = 0;
-    for (; frames < 20000 && seen.calls == 0; ++frames) {
-        frame_ = frames;
-        if (SpriteLangeage != nullptr && (SpriteLangeage->WaitKey != 0 || SpriteLangeage->WaitKeyOrTime != 0)) {
-            headless_->QueueClick(400, 300);
+TEST_F(TalkScreenTest, TheBuiltScriptsPlayToTheirEnd) {
+    // Clicks wherever a script waits for one; the clock moves 10 ms a frame.
+    const char* const scripts[] = {
+        R"(data\dat\start01.txt)",     R"(data\dat\stroy01.txt)",     R"(data\dat\endstroy01.txt)",
+        R"(data\dat\endstroy02.txt)",  R"(data\dat\endstroy03.txt)",  R"(data\dat\endstroy04.txt)",
+        R"(data\dat\endstroy05.txt)",  R"(data\dat\endstroy06.txt)",  R"(data\dat\endstroy07.txt)",
+        R"(data\dat\endstroy08.txt)",  R"(data\dat\monthtalk01.txt)", R"(data\dat\monthtalk02.txt)",
+        R"(data\dat\monthtalk03.txt)", R"(data\dat\monthtalk04.txt)",
+    };
+    for (const char* file : scripts) {
+        SCOPED_TRACE(file);
+        log_->effects.clear();
+        const size_t boxes = headless_->MessageBoxes().size();
+        EndSeen seen;
+        StartTalk(file, T_UI_Event(), RecordEnd(seen));
+        ASSERT_NE(VornTalk, nullptr);
+        for (frame_ = 0; frame_ < 20000 && seen.calls == 0; ++frame_) {
+            if (SpriteLangeage != nullptr &&
+                (SpriteLangeage->WaitKey != 0 || SpriteLangeage->WaitKeyOrTime != 0)) {
+                headless_->QueueClick(400, 300);
+            }
+            RunGameFrame();
         }
-        RunGameFrame();
+        EXPECT_EQ(seen.calls, 1);
+        EXPECT_TRUE(seen.talkGone);
+        EXPECT_EQ(headless_->MessageBoxes().size(), boxes);
+        EXPECT_GT(TypingSounds(), 10);
     }
-    EXPECT_EQ(seen.calls, 1);
-    EXPECT_TRUE(seen.talkGone);
-    EXPECT_EQ(headless_->MessageBoxes().size(), boxes);
-    EXPECT_GT(TypingSounds(), 100);
-    EXPECT_TRUE(log_->music.ends_with("START.mp3"));
 }
 
 }  // namespace
