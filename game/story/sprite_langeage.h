@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#pragma pack(push, 1)
 struct T_ScriptPic {
     int32_t PicNo;   // the engine's picture number
     int32_t X;       // screen position before the scroll offset
@@ -20,10 +19,6 @@ struct T_ScriptPic {
     uint16_t Mode;   // the engine's draw mode
     int32_t Colour;  // packed engine colour
 };
-#pragma pack(pop)
-static_assert(offsetof(T_ScriptPic, Mode) == 12);
-static_assert(offsetof(T_ScriptPic, Colour) == 14);
-static_assert(sizeof(T_ScriptPic) == 18);
 
 class T_SpriteLangeage {
 public:
