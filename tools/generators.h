@@ -6,5 +6,6 @@
 namespace vornbuild {
 
 void BuildFonts(const BuildContext& context);  // data/font/*.Fnt
+void BuildUiPackages(const BuildContext& context);  // data/Ani/*.Ani from content/ui
 
 }  // namespace vornbuild

@@ -17,6 +17,7 @@ struct Generator {
 
 constexpr Generator kGenerators[] = {
     {"fonts", vornbuild::BuildFonts},
+    {"ui", vornbuild::BuildUiPackages},
 };
 
 }  // namespace
