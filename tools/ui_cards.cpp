@@ -57,7 +57,7 @@ void CardCaption(raster::Canvas& canvas, const LayoutEntry& entry, const LookCon
     const float w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
     // A ribbon with notched tails.
     const raster::Shape ribbon =
-        raster::Polygon({{1, 4}, {w - 1, 4}, {w - 7, h / 2}, {w - 1, h - 3}, {1, h - 3}, {7, h / 2}});
+        raster::Polygon({{5, 4}, {w - 5, 4}, {w - 11, h / 2}, {w - 5, h - 3}, {5, h - 3}, {11, h / 2}});
     SoftShadow(canvas, ribbon, 1, 2, 3, 0.4f);
     FillParchment(canvas, ribbon, static_cast<uint32_t>(entry.line) * 7);
     raster::Stroke(canvas, ribbon, raster::Darker(FromRgb(look.colour), 0.2f), 1.6f);

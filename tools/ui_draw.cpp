@@ -139,8 +139,8 @@ void ButtonPlate(raster::Canvas& canvas, const Shape& plate, ButtonState state, 
         SoftShadow(canvas, plate, 2, 3, 4, 0.5f);
     }
     if (state == ButtonState::Lit) {
-        raster::Fill(canvas, plate, raster::FromRgb(0xFFF2B0, 0.7f), 7);
-        face = raster::Lighter(face, 0.25f);
+        raster::Fill(canvas, plate, raster::FromRgb(0xFFE680, 0.95f), 6);
+        face = raster::Lighter(face, 0.4f);
     } else if (state == ButtonState::Pressed) {
         face = raster::Darker(face, 0.25f);
     }

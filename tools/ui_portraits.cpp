@@ -303,11 +303,11 @@ private:
                 Ink(C(129, 66, 6), accent);
                 break;
             case Extra::Tricorn:
-                Ink(Poly({{36, 84}, {164, 84}, {146, 40}, {100, 24}, {54, 40}}), accent);
+                Ink(Poly({{36, 84}, {164, 84}, {146, 40}, {100, 24}, {54, 40}}), FromRgb(0x2A2430));
                 raster::Fill(canvas_, L({40, 82}, {160, 82}, 4), palette::kGold);
                 Flat(C(100, 56, 8), FromRgb(0xF4F0E6));
-                Flat(C(97, 55, 1.8f), accent);
-                Flat(C(103, 55, 1.8f), accent);
+                Flat(C(97, 55, 1.8f), FromRgb(0x2A2430));
+                Flat(C(103, 55, 1.8f), FromRgb(0x2A2430));
                 break;
             case Extra::Tiara:
                 raster::Stroke(canvas_, raster::Intersect(E(100, 108, 52, 50), R(0, 0, 200, 80)), accent, 5 * s_);

@@ -76,7 +76,7 @@ void Backdrop(raster::Canvas& canvas, const LayoutEntry& entry, const LookContex
         }
     }
     raster::Fill(canvas, Ridge(330, 70, 160, 3, h), sky.farHills, 2);
-    Castle(canvas, 590, 300, sky);
+    Castle(canvas, 590, 336, sky);
     raster::Fill(canvas, Ridge(385, 60, 120, 5, h), sky.midHills, 1.5f);
     for (int i = 0; i < 14; ++i) {
         const float x = 40.0f + static_cast<float>(i) * 57.0f + 20 * raster::ValueNoise(float(i), 0, 1, 9);

@@ -132,8 +132,6 @@ TEST(UiPreview, WritesContactSheetsAndMockups) {
     screen.Draw("talkbox_03.tga", 224, 176);
     const int spots[6][2] = {{256, 192}, {352, 192}, {448, 192}, {256, 284}, {352, 284}, {448, 284}};
     for (int k = 0; k < 6; ++k) screen.Draw("dice0" + std::to_string(k + 1) + ".TGA", spots[k][0], spots[k][1]);
-    screen.Draw("talkbox_03.tga", 240, 400 - 124 + 124);
-    screen.Text("小海盜哈利 付過路費 $1200\\n給 莎拉公主", 264, 424, 18, white);
     screen.WritePng(out / "stepchoice.png");
 
     // The card screen: faces, captions, quit sign.
