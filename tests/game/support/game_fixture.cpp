@@ -201,6 +201,7 @@ void MiniBoardTest::SetUp() {
     std::filesystem::remove_all(folder_);
     WriteMiniBoard(folder_);
     std::filesystem::current_path(folder_);
+    PrepareNewGame(NewGame{});
 }
 
 void MiniBoardTest::TearDown() {

@@ -58,7 +58,8 @@ protected:
 };
 
 // A tiny board of four lands written by the test into a folder of its own,
-// which is the current directory while the test runs. No game is started.
+// which is the current directory while the test runs. The record is set up
+// for a new game of two seats (PrepareNewGame); no game is started.
 class MiniBoardTest : public EngineTest {
 protected:
     void SetUp() override;
