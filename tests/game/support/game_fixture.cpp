@@ -15,6 +15,7 @@
 #include "frame/map_effect.h"
 #include "game/record/game_state.h"
 #include "platform/files.h"
+#include "platform/platform.h"
 
 namespace gametest {
 
@@ -149,6 +150,7 @@ void EngineTest::SetUp() {
     // from an empty one, as a fresh program does.
     vx::board::Board() = vx::board::BoardState{};
     EffectAniNo.fill(0);
+    platform::CurrentBackend().OpenWindow("Vorn", kScreenW, kScreenH, true);  // frames are presented
     zo_Init(kScreenW, kScreenH, nullptr);
     zo_CheckMMX_Bit16(1);
     GData = GLOBAL_DATA{};
@@ -174,6 +176,7 @@ void EngineTest::TearDown() {
     text_.reset();
     GData = GLOBAL_DATA{};
     zo_Free();
+    platform::CurrentBackend().CloseWindow();
 }
 
 T_VornMain& EngineTest::MakeController() {
