@@ -30,6 +30,7 @@ struct Package {
     std::vector<Picture> pictures;
 };
 
+// Throws std::invalid_argument for a package the reader would refuse.
 std::vector<uint8_t> WritePackage(const Package& package);
 // False (with a reason in *error when given) for anything malformed.
 bool ReadPackage(const uint8_t* data, size_t size, Package& out, std::string* error = nullptr);
@@ -46,6 +47,7 @@ struct Font {
     std::vector<std::vector<uint8_t>> glyphs;
 };
 
+// Throws std::invalid_argument for a font the validator would refuse.
 std::vector<uint8_t> WriteFont(const Font& font);
 bool ValidateFont(const uint8_t* data, size_t size, std::string* error = nullptr);
 

@@ -5,6 +5,7 @@
 
 #include "engine/draw.h"
 #include "engine/life.h"
+#include "engine/picture_store.h"
 #include "engine/pixels.h"
 #include "engine/vx.h"
 
@@ -61,6 +62,7 @@ int32_t zo_CheckMMX_Bit16(uint16_t is565) {
 }
 
 void zo_Free() {
+    vx::ReleasePictures();
     vx::gScreen = vx::ScreenSetup{};
 }
 

@@ -17,6 +17,9 @@ struct Generator {
 
 constexpr Generator kGenerators[] = {
     {"fonts", vornbuild::BuildFonts},
+    {"story_roles", vornbuild::BuildStoryRoles},
+    {"story_art", vornbuild::BuildStoryArt},
+    {"story_scripts", vornbuild::BuildStoryScripts},
 };
 
 }  // namespace

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "game/record/game_data.h"
+#include "game/record/record_check.h"
+#include "record_fixture.h"
+
+namespace {
+
+int32_t I32At(const GameDataImage& image, size_t offset) {
+    int32_t value;
+    std::memcpy(&value, image.data() + offset, sizeof value);
+    return value;
+}
+
+TEST(GameRecord, FieldsLandAtTheirSaveImageBytes) {
+    T_GameData record = record_test::SoundRecord();
+    record.Year = 0x1234;
+    record.Jackpot = 0x01020304;
+    record.GameLevel = 3;
+    record.Players[1].Cash = -5;
+    record.Players[2].Cards[11] = ckCasinoRed;
+    record.Players[3].Holdings[19].Shares = 77;
+    record.Lands[199].Toll[4] = 999;
+    record.Stocks[19].Volatility = 0xBEEF;
+    record.Status[3].LastBonusDay = 0x00050006;
+    record.Facing[2] = 8;
+
+    const GameDataImage image = SaveImageOf(record);
+    EXPECT_EQ(image[0], 0x34);
+    EXPECT_EQ(image[1], 0x12);
+    EXPECT_EQ(I32At(image, 27168), 0x01020304);
+    EXPECT_EQ(image[27176], 3);
+    EXPECT_EQ(I32At(image, 48 + 1860 + 32), -5);
+    EXPECT_EQ(I32At(image, 48 + 1860 * 2 + 1812 + 44), ckCasinoRed);
+    EXPECT_EQ(I32At(image, 48 + 1860 * 3 + 48 + 88 * 19 + 84), 77);
+    EXPECT_EQ(I32At(image, 7496 + 80 * 199 + 60 + 16), 999);
+    EXPECT_EQ(image[23496 + 104 * 19 + 100], 0xEF);
+    // The bonus day takes status words 12 and 13 as one little-endian value.
+    EXPECT_EQ(I32At(image, 27024 + 36 * 3 + 24), 0x00050006);
+    EXPECT_EQ(image[27172 + 2], 8);
+    for (size_t offset = 27178; offset < image.size(); ++offset) {
+        ASSERT_EQ(image[offset], 0) << offset;
+    }
+}
+
+TEST(GameRecord, ImageRoundTripKeepsEveryByte) {
+    GameDataImage image{};
+    for (size_t i = 0; i < image.size(); ++i) {
+        image[i] = static_cast<uint8_t>(i * 7 + i / 251);
+    }
+    const T_GameData record = RecordFromImage(image);
+    EXPECT_EQ(SaveImageOf(record), image);
+}
+
+TEST(GameRecordCheck, AcceptsASoundRecord) {
+    EXPECT_EQ(CheckGameData(record_test::SoundRecord()), std::nullopt);
+    T_GameData fullBoard = record_test::SoundRecord();
+    fullBoard.LandCount = 200;
+    fullBoard.Moves[0].Tile = 199;
+    EXPECT_EQ(CheckGameData(fullBoard), std::nullopt);
+}
+
+TEST(GameRecordCheck, NamesTheDamagedField) {
+    struct Damage {
+        const char* expected;
+        void (*apply)(T_GameData&);
+    };
+    const Damage cases[] = {
+        {"MapNo = 0", [](T_GameData& r) { r.MapNo = 0; }},
+        {"MapNo = 3", [](T_GameData& r) { r.MapNo = 3; }},
+        {"PlayerCount = 5", [](T_GameData& r) { r.PlayerCount = 5; }},
+        {"PlayerCount = 1", [](T_GameData& r) { r.PlayerCount = 1; }},
+        {"CurPlayerNo = 4", [](T_GameData& r) { r.CurPlayerNo = 4; }},
+        {"NextPlayerNo = 0", [](T_GameData& r) { r.NextPlayerNo = 0; }},
+        {"Month = 13", [](T_GameData& r) { r.Month = 13; }},
+        {"Day = 0", [](T_GameData& r) { r.Day = 0; }},
+        {"GameLevel = -1", [](T_GameData& r) { r.GameLevel = -1; }},
+        {"HistoryCount = 272", [](T_GameData& r) { r.HistoryCount = 272; }},
+        {"LandCount = 0", [](T_GameData& r) { r.LandCount = 0; }},
+        {"LandCount = 201", [](T_GameData& r) { r.LandCount = 201; }},
+        {"Players[1].Role = 8", [](T_GameData& r) { r.Players[1].Role = 8; }},
+        {"Players[3].Role = -1", [](T_GameData& r) { r.Players[3].Role = -1; }},
+        {"Players[0].Name has no end", [](T_GameData& r) { std::memset(r.Players[0].Name, 'a', 20); }},
+        {"Players[2].CardCount = 13", [](T_GameData& r) { r.Players[2].CardCount = 13; }},
+        {"Players[0].Cards[11] = 13", [](T_GameData& r) { r.Players[0].Cards[11] = 13; }},
+        {"Players[1].Holdings[4].StockName has no end",
+         [](T_GameData& r) { std::memset(r.Players[1].Holdings[4].StockName, 'x', 78); }},
+        {"Moves[2].Tile = 5", [](T_GameData& r) { r.Moves[2].Tile = 5; }},
+        {"Moves[0].Tile = -1", [](T_GameData& r) { r.Moves[0].Tile = -1; }},
+        {"Moves[1].Steps = 13", [](T_GameData& r) { r.Moves[1].Steps = 13; }},
+        {"Lands[4].Owner = 5", [](T_GameData& r) { r.Lands[4].Owner = 5; }},
+        {"Lands[0].Level = 4", [](T_GameData& r) { r.Lands[0].Level = 4; }},
+        {"Lands[1].Level = 5", [](T_GameData& r) { r.Lands[1].Level = 5; }},
+        {"Lands[3].LandName has no end", [](T_GameData& r) { std::memset(r.Lands[3].LandName, 'n', 20); }},
+        {"Stocks[19].Volatility = 0", [](T_GameData& r) { r.Stocks[19].Volatility = 0; }},
+    };
+    for (const Damage& damage : cases) {
+        T_GameData record = record_test::SoundRecord();
+        damage.apply(record);
+        EXPECT_EQ(CheckGameData(record), damage.expected);
+    }
+}
+
+TEST(GameRecordCheck, IgnoresLandsBehindTheBoardAndLevelsOfOtherSquares) {
+    T_GameData record = record_test::SoundRecord();
+    record.Lands[5].Owner = 99;  // behind LandCount
+    record.Lands[2].LandType = ltBank;
+    record.Lands[2].Level = 42;
+    EXPECT_EQ(CheckGameData(record), std::nullopt);
+}
+
+}  // namespace
