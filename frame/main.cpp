@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "frame/form.h"
+#include "frame/game_hooks.h"
+#include "game/vorn_main.h"
 #include "platform/platform.h"
 #include "platform/single_instance.h"
 
@@ -11,6 +13,7 @@ int main() {
     if (!lock) {
         return 0;
     }
+    MakeGameController = &MakeVornMain;
     platform::UseSdlBackend();
     return RunVorn();
 }
