@@ -18,7 +18,11 @@ public:
         if (FT_Init_FreeType(&library_) != 0) {
             throw std::runtime_error("FreeType does not start");
         }
-        if (FT_New_Face(library_, path.c_str(), 0, &face_) != 0) {
+        // A font collection's faces differ in their character shapes; the
+        // game's texts are Traditional Chinese, so take that face when the
+        // collection has one (the third face of the usual Debian collection).
+        if (FT_New_Face(library_, path.c_str(), kTraditionalFace, &face_) != 0 &&
+            FT_New_Face(library_, path.c_str(), 0, &face_) != 0) {
             FT_Done_FreeType(library_);
             throw std::runtime_error("cannot open the font " + path.string());
         }
@@ -38,6 +42,7 @@ public:
     FT_Face get() const { return face_; }
 
 private:
+    static constexpr FT_Long kTraditionalFace = 2;
     FT_Library library_ = nullptr;
     FT_Face face_ = nullptr;
 };
