@@ -1,20 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <memory>
+#include <iterator>
 #include <string>
-#include <vector>
 
-#include "engine/formats.h"
 #include "engine/vx.h"
 #include "frame/global_data.h"
-#include "game/pauses/move_steps.h"
-#include "game/pauses/wait_time.h"
 #include "game/pauses/board_background.h"
+#include "game/pauses/wait_time.h"
 #include "game/record/game_state.h"
 #include "game/screens/game_play.h"
+#include "game/support/game_fixture.h"
 #include "game/vorn_main.h"
 #include "platform/text_encoding.h"
 
@@ -121,64 +119,24 @@ TEST(BoardTexts, ComputerLabelsTellASetUpComputerFromAHandedOverSeat) {
 
 // ---- the screen on the stack ----
 
-// The HUD buttons' pictures, placed apart on the bottom bar. The real package
-// is used when the build made it.
-void EnsureButtonPictures() {
-    zo_LoadAni_To_UI("data\\Ani\\GamePlay.Ani", 0, 0);
-    const std::string probe = platform::Utf8ToBig5("遊戲主畫面_bottom_亮_01.tga");
-    if (zo_Get_UI_Data_By_Filename(probe.c_str()) != nullptr) {
-        return;
-    }
-    vxfmt::Package package;
-    for (int k = 1; k <= kHudButtons; ++k) {
-        for (const char* pattern : {"遊戲主畫面_bottom_亮_%02d.tga", "遊戲主畫面_bottom_%02d.tga"}) {
-            char name[64];
-            std::snprintf(name, sizeof name, pattern, k);
-            vxfmt::Picture picture;
-            picture.name = platform::Utf8ToBig5(name);
-            picture.ownX = 100 * k;
-            picture.ownY = 540;
-            picture.width = 40;
-            picture.height = 40;
-            picture.pixels.assign(40 * 40, 0x07E0);
-            package.pictures.push_back(std::move(picture));
-        }
-    }
-    const std::vector<uint8_t> bytes = vxfmt::WritePackage(package);
-    const auto path = std::filesystem::temp_directory_path() / "vorn_hud_buttons.Ani";
-    FILE* file = std::fopen(path.string().c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
-    zo_LoadAni_To_UI(path.string().c_str(), 0, 0);
-    ASSERT_NE(zo_Get_UI_Data_By_Filename(probe.c_str()), nullptr);
-}
-
-class BoardScreen : public testing::Test {
+class BoardScreen : public gametest::EngineTest {
 protected:
     void SetUp() override {
-        GData.BackBuffer = pixels_.data();
-        GData.SnapBuffer = snap_.data();
-        GData.ScreenW = 800;
-        GData.ScreenH = 600;
+        EngineTest::SetUp();
         GameData = FourSeats();
         WaitDice = 0;
         GamePlayLinks = {};
         GamePlayLinks.GameTick = [] { ++ticks; };
-        main_ = std::make_unique<T_VornMain>();
-        UI_Manage->Clear();
+        MakeController();
         OpenGamePlay();
         ASSERT_NE(GamePlay, nullptr);
         ticks = 0;  // the faded open has run the board's first frame
     }
 
     void TearDown() override {
-        main_.reset();
         GamePlayLinks = {};
-        ControllerLinks.OpenOption = nullptr;
-        GData = GLOBAL_DATA{};
-        GameData = T_GameData{};
         WaitDice = 0;
+        EngineTest::TearDown();
     }
 
     // A person waits for the dice with a click pending over the marker.
@@ -191,9 +149,6 @@ protected:
     }
 
     static inline int ticks = 0;
-    std::vector<uint16_t> pixels_ = std::vector<uint16_t>(800 * 600);
-    std::vector<uint16_t> snap_ = std::vector<uint16_t>(800 * 600);
-    std::unique_ptr<T_VornMain> main_;
 };
 
 TEST_F(BoardScreen, OpeningTwiceKeepsOneBoard) {
@@ -243,9 +198,6 @@ TEST_F(BoardScreen, GameTickRunsOncePerFrameOnlyWhileTheBoardIsOnTop) {
 int opened[kHudButtons];
 
 TEST_F(BoardScreen, AHudButtonClickOpensOnlyItsScreenAndNeverRolls) {
-    EnsureButtonPictures();
-    UI_Manage->Clear();
-    OpenGamePlay();  // looks the pictures up again
     GamePlayLinks.OpenStock = [] { ++opened[0]; };
     GamePlayLinks.OpenPlayerInfo = [] { ++opened[1]; };
     GamePlayLinks.OpenSmallMAP = [] { ++opened[2]; };
