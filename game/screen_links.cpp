@@ -1,4 +1,5 @@
+#include "game/screens/option.h"
 #include "game/vorn_main.h"
 
 // Each screen module that the controller opens hands its routine over here.
-void InstallScreenLinks() {}
+void InstallScreenLinks() { ControllerLinks.OpenOption = OpenOption; }
