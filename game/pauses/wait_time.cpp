@@ -1,0 +1,43 @@
+#include "game/pauses/wait_time.h"
+
+#include <memory>
+
+#include "game/pauses/pause_countdown.h"
+#include "game/record/game_state.h"
+
+namespace {
+
+// The turn ends: the seat that is current now forgets this turn's card
+// decision, the next seat takes over and the turn is counted.
+void EndTurn() {
+    const int cur = GameData.CurPlayerNo - 1;
+    if (cur >= 0 && cur < kSeatCount) {
+        GameData.Status[cur].CardDecided = 0;
+    }
+    GameData.CurPlayerNo = GameData.NextPlayerNo;
+    GameData.TurnCount += 1;
+    TurnBusy = 0;
+}
+
+}  // namespace
+
+T_WaitTime::~T_WaitTime() {
+    Ticks = 0;
+    OnBackground = {};
+}
+
+void T_WaitTime::Run() {
+    if (!RunPauseFrame(Ticks, OnBackground)) {
+        return;
+    }
+    UI_Manage->DelObj(Id);  // frees this pause
+    EndTurn();
+}
+
+void StartWaitTime(int32_t ticks, T_UI_Event onBackground) {
+    auto pause = std::make_unique<T_WaitTime>();
+    pause->Ticks = PauseTicks(ticks);
+    pause->OnBackground = std::move(onBackground);
+    UI_Manage->AddObj(std::move(pause));
+    TurnBusy = 0xFF;
+}

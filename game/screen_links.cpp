@@ -1,0 +1,4 @@
+#include "game/vorn_main.h"
+
+// Each screen module that the controller opens hands its routine over here.
+void InstallScreenLinks() {}
