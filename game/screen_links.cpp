@@ -1,4 +1,7 @@
+#include "game/rules/stock_market_model.h"
 #include "game/vorn_main.h"
 
 // Each screen module that the controller opens hands its routine over here.
-void InstallScreenLinks() {}
+void InstallScreenLinks() {
+    ControllerLinks.SetUpNewMarket = SetUpNewMarket;
+}
