@@ -1,9 +1,11 @@
 #include "game/rules/stock_market_model.h"
+#include "game/screens/main_menu.h"
 #include "game/story/vorn_talk.h"
 #include "game/vorn_main.h"
 
 // Each screen module that the controller opens hands its routine over here.
 void InstallScreenLinks() {
     ControllerLinks.StartTalk = StartTalk;
+    ControllerLinks.OpenMainMenu = OpenMainMenu;
     ControllerLinks.SetUpNewMarket = SetUpNewMarket;
 }

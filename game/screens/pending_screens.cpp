@@ -1,5 +1,6 @@
 #include "game/screens/pending_screens.h"
 
+#include "game/pauses/board_background.h"
 #include "game/pauses/wait_time.h"
 #include "game/record/game_state.h"
 #include "game/screens/game_play.h"
@@ -19,7 +20,7 @@ bool CurrentSeatIsComputer() {
 
 // What a land without action does: the turn ends.
 void EndTurnAsPlainLand() {
-    StartWaitTime(CurrentSeatIsComputer() ? kComputerEndPause : kPersonEndPause, GamePlayBackground());
+    StartWaitTime(CurrentSeatIsComputer() ? kComputerEndPause : kPersonEndPause, BoardBackground());
 }
 
 }  // namespace
@@ -41,19 +42,3 @@ void UseItemCard(int32_t /*player*/, uint8_t /*kind*/, uint8_t /*slot*/) {}
 void OpenBank() {}
 void OpenStore() {}
 void OpenStockMarket() {}
-
-void OpenWin(int32_t /*player*/, T_UI_Event /*onClose*/) {}
-void OpenGameOver(T_UI_Event /*onClose*/, T_UI_Event /*onBackground*/) {}
-
-void OpenBankrupt(int32_t /*player*/, T_UI_Event onBackground) {
-    StartWaitTime(kScreenEndPause, std::move(onBackground));
-}
-
-void ReturnToMainMenu() {
-    if (UI_Manage != nullptr) {
-        UI_Manage->Clear();
-    }
-    if (ControllerLinks.OpenMainMenu != nullptr) {
-        ControllerLinks.OpenMainMenu();
-    }
-}
