@@ -11,6 +11,7 @@
 #include "game/record/game_state.h"
 #include "game/screens/load_game.h"
 #include "game/screens/save_game.h"
+#include "game/screens/win_lose.h"
 #include "platform/text_encoding.h"
 
 T_Option* Option = nullptr;
@@ -31,12 +32,6 @@ PicRef Picture(const char* utf8Name) {
 int CurrentSeat() {
     const int seat = GameData.CurPlayerNo - 1;
     return seat >= 0 && seat < kSeatCount && seat < GameData.PlayerCount ? seat : -1;
-}
-
-void ReturnToMainMenuLink() {
-    if (OptionLinks.ReturnToMainMenu != nullptr) {
-        OptionLinks.ReturnToMainMenu();
-    }
 }
 
 }  // namespace
@@ -100,7 +95,7 @@ void T_Option::Run() {
     }
     RunSound();
     if (main.PicButton(quitToTitle_, nullptr, OriginX, OriginY) == kButtonClicked) {
-        ShowMsgBoxOKNO(platform::Utf8ToBig5("確定要結束遊戲 , 回到主選單"), T_UI_Event(&ReturnToMainMenuLink), {},
+        ShowMsgBoxOKNO(platform::Utf8ToBig5("確定要結束遊戲 , 回到主選單"), T_UI_Event(&ReturnToMainMenu), {},
                        T_UI_Event::Bind(GameMain, &T_VornMain::DrawBackground));
         return;
     }

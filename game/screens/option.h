@@ -11,15 +11,6 @@
 #include "frame/ui_manage.h"
 #include "game/vorn_main.h"
 
-// Routines of other modules that the options screen calls. One that is not
-// installed is skipped.
-struct T_OptionLinks {
-    // Frees every screen object, the board included, and opens the title.
-    void (*ReturnToMainMenu)() = nullptr;
-};
-
-inline T_OptionLinks OptionLinks;
-
 class T_Option : public T_UI_Obj {
 public:
     T_Option();

@@ -2,6 +2,7 @@
 
 #include "game/record/game_state.h"
 #include "game/boxes/msg_box.h"
+#include "game/screens/main_menu.h"
 #include "game/screens/option.h"
 #include "save_option_fixture.h"
 
@@ -23,10 +24,6 @@ protected:
         ASSERT_NE(Option, nullptr);
     }
 
-    void TearDown() override {
-        OptionLinks = {};
-        RunningGame::TearDown();
-    }
 };
 
 TEST_F(OptionScreen, OnlyAPersonsSeatIsHandedOverAndTakenBack) {
@@ -74,26 +71,18 @@ TEST_F(OptionScreen, EscapeOpensItOnceOverWhateverIsOnTop) {
 }
 
 TEST_F(OptionScreen, QuitToTitleAsksFirstAndNoKeepsTheScreen) {
-    static int returned = 0;
-    returned = 0;
-    OptionLinks.ReturnToMainMenu = [] {
-        ++returned;
-        UI_Manage->Clear();
-    };
-    const PictureRecord* ok = zo_Get_UI_Data_By_Filename("talkbox_ok_03.tga");
-    ASSERT_NE(ok, nullptr);
-
     Click("option_007.TGA", kOriginX, kOriginY);
     EXPECT_EQ(TopBoxText(), "確定要結束遊戲 , 回到主選單");
     Click("talkbox_no_03.tga", 240 + 272, 224 + 80);
     EXPECT_EQ(Top(), Option);
-    EXPECT_EQ(returned, 0);
+    EXPECT_NE(GamePlay, nullptr);
 
     Click("option_007.TGA", kOriginX, kOriginY);
     Click("talkbox_ok_03.tga", 240 + 224, 224 + 80);
-    EXPECT_EQ(returned, 1);
-    EXPECT_EQ(UI_Manage->UI_List.Count, 0);
     EXPECT_EQ(Option, nullptr);
+    EXPECT_EQ(GamePlay, nullptr);
+    EXPECT_EQ(UI_Manage->UI_List.Count, 1);
+    EXPECT_EQ(Top(), MainMenu);
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include "game/record/game_state.h"
 #include "game/save_slots.h"
 #include "game/screens/load_game.h"
+#include "game/screens/main_menu.h"
 #include "game/screens/option.h"
 #include "game/screens/save_game.h"
+#include "game/screens/win_lose.h"
 #include "platform/errors.h"
 #include "save_option_fixture.h"
 
@@ -63,6 +65,24 @@ TEST_F(SaveAndLoad, ASavedGameComesBackWholeAndLeavesOnlyTheBoard) {
     EXPECT_EQ(LoadGame, nullptr);
     EXPECT_EQ(SaveGame, nullptr);
     EXPECT_EQ(Option, nullptr);
+}
+
+TEST_F(SaveAndLoad, LoadingFromTheTitleLeavesOnlyTheBoard) {
+    GameData.Year = 1004;
+    WriteSaveSlot(3, GameData);
+    InstallScreenLinks();
+    ReturnToMainMenu();
+    ASSERT_NE(MainMenu, nullptr);
+    ASSERT_EQ(GamePlay, nullptr);
+    GameData.Year = 0;
+
+    OpenLoadGame();
+    ClickSlot(3);
+    EXPECT_EQ(GameData.Year, 1004);
+    EXPECT_EQ(UI_Manage->UI_List.Count, 1);
+    EXPECT_NE(GamePlay, nullptr);
+    EXPECT_EQ(Top(), GamePlay);
+    EXPECT_EQ(MainMenu, nullptr);
 }
 
 TEST_F(SaveAndLoad, AClickOnAnEmptySlotIsUsedUpAndLoadsNothing) {
