@@ -6,11 +6,11 @@
 #include "frame/quit_flag.h"
 #include "frame/screen_mode.h"
 #include "frame/screen_protocol.h"
-#include "frame/vx_graphics.h"
 #include "game/boxes/msg_box.h"
 #include "game/record/game_state.h"
 #include "game/screens/load_game.h"
 #include "game/screens/save_game.h"
+#include "game/screens/screen_pictures.h"
 #include "game/screens/win_lose.h"
 #include "platform/text_encoding.h"
 
@@ -24,10 +24,6 @@ constexpr int32_t kQuitX = 0;
 constexpr int32_t kQuitY = 544;
 constexpr uint8_t kSoundOn = 255;
 
-PicRef Picture(const char* utf8Name) {
-    return zo_Get_UI_Data_By_Filename(platform::Utf8ToBig5(utf8Name).c_str());
-}
-
 // The current seat as a 0-based index, or -1 when the record names none.
 int CurrentSeat() {
     const int seat = GameData.CurPlayerNo - 1;
@@ -37,20 +33,18 @@ int CurrentSeat() {
 }  // namespace
 
 T_Option::T_Option() {
-    if (Picture("option_001.TGA") == nullptr) {
-        LoadAniToUI(R"(data\Ani\Option.Ani)");
-    }
-    panel_ = Picture("option_001.TGA");
-    handOver_ = Picture("option_002_1.TGA");
-    takeBack_ = Picture("option_002_2.TGA");
-    save_ = Picture("option_003.TGA");
-    load_ = Picture("option_004.TGA");
-    screenMode_ = Picture("option_005.TGA");
-    soundOff_ = Picture("option_006_1.TGA");
-    soundOn_ = Picture("option_006_2.TGA");
-    quitToTitle_ = Picture("option_007.TGA");
-    computerMark_ = Picture("電腦託管.TGA");
-    muteMark_ = Picture("靜音.TGA");
+    LoadPackageUnlessKnown("option_001.TGA", R"(data\Ani\Option.Ani)");
+    panel_ = ScreenPicture("option_001.TGA");
+    handOver_ = ScreenPicture("option_002_1.TGA");
+    takeBack_ = ScreenPicture("option_002_2.TGA");
+    save_ = ScreenPicture("option_003.TGA");
+    load_ = ScreenPicture("option_004.TGA");
+    screenMode_ = ScreenPicture("option_005.TGA");
+    soundOff_ = ScreenPicture("option_006_1.TGA");
+    soundOn_ = ScreenPicture("option_006_2.TGA");
+    quitToTitle_ = ScreenPicture("option_007.TGA");
+    computerMark_ = ScreenPicture("電腦託管.TGA");
+    muteMark_ = ScreenPicture("靜音.TGA");
 }
 
 T_Option::~T_Option() { Option = nullptr; }

@@ -4,9 +4,8 @@
 #include <cstdio>
 
 #include "frame/text.h"
-#include "frame/vx_graphics.h"
 #include "game/save_slots.h"
-#include "platform/text_encoding.h"
+#include "game/screens/screen_pictures.h"
 
 namespace {
 
@@ -32,25 +31,16 @@ constexpr std::array<SummaryRows, kSaveSlots> kRows = {{
     {365, 360, 384, 416},
 }};
 
-PicRef Picture(const char* utf8Name) {
-    return zo_Get_UI_Data_By_Filename(platform::Utf8ToBig5(utf8Name).c_str());
-}
-
-void LoadPackageUnlessKnown(const char* probe, const char* package) {
-    if (Picture(probe) == nullptr) {
-        LoadAniToUI(package);
-    }
-}
-
 }  // namespace
 
 T_SlotScreen::T_SlotScreen(const char* titlePicture) {
     LoadPackageUnlessKnown("存讀遊戲_01.tga", R"(data\Ani\SaveLoad.Ani)");
     LoadPackageUnlessKnown("小地圖01.tga", R"(data\Ani\More.Ani)");
-    title_ = Picture(titlePicture);
-    slotButtons_ = {Picture("存讀遊戲_03.tga"), Picture("存讀遊戲_04.tga"), Picture("存讀遊戲_05.tga")};
-    cross_ = Picture("大X.tga");
-    miniMaps_ = {Picture("小地圖01.tga"), Picture("小地圖02.tga")};
+    title_ = ScreenPicture(titlePicture);
+    slotButtons_ = {ScreenPicture("存讀遊戲_03.tga"), ScreenPicture("存讀遊戲_04.tga"),
+                    ScreenPicture("存讀遊戲_05.tga")};
+    cross_ = ScreenPicture("大X.tga");
+    miniMaps_ = {ScreenPicture("小地圖01.tga"), ScreenPicture("小地圖02.tga")};
 
     for (int slot = 1; slot <= kSaveSlots; ++slot) {
         if (const auto record = ReadSaveSlot(slot)) {
