@@ -1,3 +1,4 @@
+#include "game/pauses/board_background.h"
 #include "game/rules/computer_players.h"
 
 #include <algorithm>

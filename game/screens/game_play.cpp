@@ -10,7 +10,10 @@
 #include "frame/quit_flag.h"
 #include "frame/screen_protocol.h"
 #include "frame/text.h"
+#include "frame/vx_graphics.h"
 #include "frame/vx_map.h"
+#include "game/pauses/board_background.h"
+#include "game/pauses/move_steps.h"
 #include "game/record/game_state.h"
 #include "platform/text_encoding.h"
 
@@ -191,7 +194,7 @@ std::string LandTooltipText(const T_GameData& game, const T_LandData& land) {
 T_GamePlay::T_GamePlay() {
     for (const PackageProbe& entry : kPackages) {
         if (LookUp(entry.probe) == nullptr) {
-            zo_LoadAni_To_UI(entry.package, 0, 0);
+            LoadAniToUI(entry.package);
         }
     }
     for (size_t k = 0; k < framePics_.size(); ++k) {
@@ -292,7 +295,7 @@ bool T_GamePlay::RunButtons() {
         return false;
     }
     void (*const opens[kHudButtons])() = {GamePlayLinks.OpenStock, GamePlayLinks.OpenPlayerInfo,
-                                          GamePlayLinks.OpenSmallMAP, GamePlayLinks.OpenOption,
+                                          GamePlayLinks.OpenSmallMAP, ControllerLinks.OpenOption,
                                           GamePlayLinks.OpenMyCard};
     for (int k = 0; k < kHudButtons; ++k) {
         if (GameMain->PicButton(litButtonPics_[k], buttonPics_[k], 0, 0) == kButtonClicked) {
@@ -343,7 +346,7 @@ void T_GamePlay::DrawPlayerPanel(int cur) {
     // shows but no roll can happen.
     if (status.SleepTurns == 0 && status.Blocked1 == 0 && status.Blocked2 == 0 &&
         status.Asleep == 0 && move.Steps == 0 && WaitDice != 0 && player.Computer == 0) {
-        Call(GamePlayLinks.DoMoveSteps);
+        DoMoveSteps();
     }
 }
 
@@ -371,14 +374,16 @@ void OpenGamePlay() {
     if (GamePlay != nullptr || UI_Manage == nullptr) {
         return;
     }
+    // The modules beneath the board learn of it here: until a board has been
+    // opened there is nothing to paint and no board to find.
+    DrawBoardAsBackground = &DrawGamePlayAsBackground;
+    ControllerLinks.BoardScreenExists = [] { return GamePlay != nullptr; };
     AddScreen(GamePlay, std::make_unique<T_GamePlay>());
     FadeToTopScreen();
 }
 
-T_UI_Event GamePlayBackground() {
-    return T_UI_Event([] {
-        if (GamePlay != nullptr) {
-            GamePlay->DrawAsBackground();
-        }
-    });
+void DrawGamePlayAsBackground() {
+    if (GamePlay != nullptr) {
+        GamePlay->DrawAsBackground();
+    }
 }

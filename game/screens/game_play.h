@@ -22,13 +22,11 @@
 struct T_GamePlayLinks {
     // One tick of the rules; the board runs it once per frame while on top.
     void (*GameTick)() = nullptr;
-    // The person's roll: the click marker, and the roll on a click.
-    void (*DoMoveSteps)() = nullptr;
-    // The five HUD buttons, in their order.
+    // Four of the five HUD buttons; the options button opens
+    // ControllerLinks.OpenOption, the routine Escape opens too.
     void (*OpenStock)() = nullptr;       // portfolio
     void (*OpenPlayerInfo)() = nullptr;  // every player's assets
     void (*OpenSmallMAP)() = nullptr;    // mini-map
-    void (*OpenOption)() = nullptr;      // options
     void (*OpenMyCard)() = nullptr;      // the current player's item cards
 };
 
@@ -78,12 +76,13 @@ extern T_GamePlay* GamePlay;
 
 // Opens the board with a fade; does nothing while it exists. The callers
 // clear every screen object first, so the board is the bottom object.
+// Boxes, pauses and screens opened during play paint the board beneath them
+// with BoardBackground() (game/pauses/board_background.h), which draws
+// nothing once the board is gone.
 void OpenGamePlay();
 
-// The board painted as a background: the routine boxes, pauses and screens
-// opened during play take as their OnBackground. Draws nothing once the
-// board is gone, whatever object the event was bound to.
-T_UI_Event GamePlayBackground();
+// GamePlay->DrawAsBackground(), or nothing without a board.
+void DrawGamePlayAsBackground();
 
 // ---- texts (Big5) ----
 
