@@ -1,4 +1,3 @@
-#include "game/pauses/board_background.h"
 #include "game/rules/computer_players.h"
 
 #include <algorithm>
@@ -8,12 +7,13 @@
 #include "frame/random.h"
 #include "game/boxes/msg_box.h"
 #include "game/boxes/msg_box3.h"
+#include "game/pauses/board_background.h"
 #include "game/pauses/wait_time.h"
 #include "game/record/game_state.h"
 #include "game/record/game_tables.h"
+#include "game/rules/land_rules.h"
 #include "game/rules/rules_text.h"
 #include "game/rules/stock_market_model.h"
-#include "game/pauses/board_background.h"
 #include "game/screens/pending_screens.h"
 #include "game/vorn_main.h"
 #include "platform/platform.h"
@@ -118,10 +118,6 @@ void SellShares(T_PlayerData& player) {
     }
 }
 
-// Land purchase and building go through the land rules.
-int32_t BuildFloor() { return 0; }
-int32_t BuildOnGoldLot(int32_t) { return 0; }
-
 }  // namespace
 
 void ComputerLandAction(int16_t seatIndex, int32_t landIndex, int32_t landType) {
@@ -170,11 +166,11 @@ void ComputerBuyOrBuild(int32_t landIndex, int32_t landType) {
     int32_t paid = 0;
     if (landType == ltLot && land.Level < 3) {
         PendingBuyer = GameData.CurPlayerNo;
-        paid = BuildFloor();
+        paid = AddFloor();
     } else if (landType == ltGoldLot && land.Level == 0) {
         const auto kind = static_cast<int32_t>((Tick() & 3) + 1);
         PendingBuyer = GameData.CurPlayerNo;
-        paid = BuildOnGoldLot(kind);
+        paid = BuildCommercial(kind);
     }
     if (paid > 0) {
         Notify(BuiltText(land, c, paid));

@@ -55,6 +55,26 @@ TEST_F(ComputerPlayer, BuysAnEmptyPlotOnlyWithTenThousandToSpareAndMoreCashThanT
     }
 }
 
+TEST_F(ComputerPlayer, BuildsAFloorOnlyWithMoreCashThanItCosts) {
+    const int plot = FirstLand(ltLot);
+    const int32_t cost = GameData.Lands[plot].BuildCost;
+    for (const int32_t cash : {cost + 1, cost}) {
+        SCOPED_TRACE(cash);
+        Restart();
+        GameData.CurPlayerNo = 2;
+        T_LandData& land = GameData.Lands[plot];
+        land.Owner = 2;
+        land.Level = 1;
+        Me().Cash = cash;
+        Me().Deposit = 10000;
+        ComputerLandAction(1, plot, ltLot);
+        const bool built = cash > cost;
+        EXPECT_EQ(land.Level, built ? 2 : 1);
+        // The floor ends the turn once more: two pauses, two turns counted.
+        EXPECT_EQ(Open<T_WaitTime>().size(), built ? 2u : 1u);
+    }
+}
+
 TEST_F(ComputerPlayer, BankSplitsCashAndDepositInHalves) {
     struct Case {
         int32_t cash, deposit;
