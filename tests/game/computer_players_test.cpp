@@ -65,6 +65,7 @@ TEST_F(ComputerPlayer, BuildsAFloorOnlyWithMoreCashThanItCosts) {
         T_LandData& land = GameData.Lands[plot];
         land.Owner = 2;
         land.Level = 1;
+        GameData.Moves[1].Tile = static_cast<int16_t>(plot);
         Me().Cash = cash;
         Me().Deposit = 10000;
         ComputerLandAction(1, plot, ltLot);
