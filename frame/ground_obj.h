@@ -10,6 +10,8 @@
 // sprite record's UserData holds the list node, whose id is the board index.
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "engine/vx.h"
 #include "frame/zo_link.h"
@@ -61,6 +63,10 @@ public:
 
 private:
     void FreeAll();
+
+    // Every object ever made; nodes point into it and keep their object when
+    // they are recycled.
+    std::vector<std::unique_ptr<Tzo_GroundObj>> objects_;
 };
 
 // The buildings and the point markers; made by the game controller with the

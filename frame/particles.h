@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "frame/zo_link.h"
 
@@ -63,6 +65,10 @@ private:
     void SpawnRow();
     void CountTick();
     void RemoveFallen();
+
+    // The particle of each id in use (index = id); the manager owns them.
+    std::vector<std::unique_ptr<Tzo_ParticleObj>> particles_ =
+        std::vector<std::unique_ptr<Tzo_ParticleObj>>(kCapacity + 1);
 };
 
 // The one weather, made by the game controller.

@@ -39,9 +39,9 @@ using PicRef = const PictureRecord*;
 // The modules' routines are installed by InstallScreenLinks (game/screen_links.cpp)
 // before the controller is made; an unset link is skipped as described.
 struct T_ControllerLinks {
-    // Starts a scene script with its background painter and continuation.
-    // False when no talk was opened (no script file, or a talk already runs).
-    bool (*StartTalk)(const std::string& fileName, T_UI_Event onBackground,
+    // Starts a scene script with its background painter and continuation
+    // (nothing happens for a missing file).
+    void (*StartTalk)(const std::string& fileName, T_UI_Event onBackground,
                       T_UI_Event onEnd) = nullptr;
     // The title screen.
     void (*OpenMainMenu)() = nullptr;
@@ -127,7 +127,7 @@ public:
     uint8_t QuitBlink = 0;
 
 private:
-    void LoadSpriteTable(const std::string& fileName, Tzo_GroundObj_Manage& target);
+    void LoadSpriteTable(const std::string& fileName, Tzo_GroundObj_Manage& target, bool points);
     void PlaceBuildings();
     void PlaceFigures();
 

@@ -97,22 +97,43 @@ Bytes ZlibStored(const Bytes& raw) {
     return out;
 }
 
+// The whole PNG file for filtered scanlines of the given colour type
+// (2 = RGB, 6 = RGBA, 8 bits each).
+Bytes EncodeScanlines(const Bytes& scanlines, int width, int height, uint8_t colourType) {
+    Bytes header;
+    PutBigEndian32(header, static_cast<uint32_t>(width));
+    PutBigEndian32(header, static_cast<uint32_t>(height));
+    header.insert(header.end(), {8, colourType, 0, 0, 0});  // deflate, no filter, no interlace
+
+    Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    PutChunk(png, "IHDR", header);
+    PutChunk(png, "IDAT", ZlibStored(scanlines));
+    PutChunk(png, "IEND", {});
+    return png;
+}
+
 }  // namespace
+
+std::vector<uint8_t> EncodePngRgba(int width, int height, const std::vector<uint8_t>& rgba) {
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) {
+        return {};
+    }
+    Bytes raw;
+    raw.reserve(rgba.size() + static_cast<size_t>(height));
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    for (int y = 0; y < height; ++y) {
+        raw.push_back(0);
+        const auto row = rgba.begin() + static_cast<ptrdiff_t>(y * rowBytes);
+        raw.insert(raw.end(), row, row + static_cast<ptrdiff_t>(rowBytes));
+    }
+    return EncodeScanlines(raw, width, height, 6);
+}
 
 bool WritePngRgb565(const std::string& path, const uint16_t* pixels, int width, int height) {
     if (pixels == nullptr || width <= 0 || height <= 0) {
         return false;
     }
-    Bytes header;
-    PutBigEndian32(header, static_cast<uint32_t>(width));
-    PutBigEndian32(header, static_cast<uint32_t>(height));
-    header.insert(header.end(), {8, 2, 0, 0, 0});  // 8-bit depth, RGB, deflate, no filter, no interlace
-
-    Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    PutChunk(png, "IHDR", header);
-    PutChunk(png, "IDAT", ZlibStored(Scanlines(pixels, width, height)));
-    PutChunk(png, "IEND", {});
-
+    const Bytes png = EncodeScanlines(Scanlines(pixels, width, height), width, height, 2);
     const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
     if (!file) {
         return false;

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "tools/freetype_face.h"
 #include "tools/generators.h"
 
 namespace vornbuild {
@@ -18,38 +19,6 @@ namespace {
 constexpr char32_t kFirstAscii = 0x20;
 constexpr char32_t kLastAscii = 0x7E;
 constexpr int kSingleByteSlots = 256;
-
-// One FreeType library and face, owned together so each font can be rendered
-// on its own thread.
-class Face {
-public:
-    Face(const std::filesystem::path& path, int pixelSize) {
-        if (FT_Init_FreeType(&library_) != 0) {
-            throw std::runtime_error("FreeType does not start");
-        }
-        if (FT_New_Face(library_, path.c_str(), 0, &face_) != 0) {
-            FT_Done_FreeType(library_);
-            throw std::runtime_error("cannot open the font " + path.string());
-        }
-        if (FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(pixelSize)) != 0) {
-            FT_Done_Face(face_);
-            FT_Done_FreeType(library_);
-            throw std::runtime_error("the font " + path.string() + " has no size " + std::to_string(pixelSize));
-        }
-    }
-    ~Face() {
-        FT_Done_Face(face_);
-        FT_Done_FreeType(library_);
-    }
-    Face(const Face&) = delete;
-    Face& operator=(const Face&) = delete;
-
-    FT_Face get() const { return face_; }
-
-private:
-    FT_Library library_ = nullptr;
-    FT_Face face_ = nullptr;
-};
 
 // Draws glyphs into cells. The baseline is shared by the full-width and the
 // half-width font of one cell height, so mixed Latin and Chinese text lines up:
@@ -151,7 +120,7 @@ private:
         return 0;
     }
 
-    Face face_;
+    FreeTypeFace face_;
     int width_;
     int height_;
     int baseline_ = 0;

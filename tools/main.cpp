@@ -17,6 +17,15 @@ struct Generator {
 
 constexpr Generator kGenerators[] = {
     {"fonts", vornbuild::BuildFonts},
+    {"boards", vornbuild::BuildBoards},
+    {"sounds", vornbuild::BuildSounds},
+    {"music", vornbuild::BuildMusic},
+    {"movies", vornbuild::BuildMovies},
+    {"buildings", vornbuild::BuildBuildingSprites},
+    {"points", vornbuild::BuildPointSprites},
+    {"effects", vornbuild::BuildDiceEffects},
+    {"leaves", vornbuild::BuildWeatherLeaves},
+    {"figures", vornbuild::BuildFigures},
     {"story_roles", vornbuild::BuildStoryRoles},
     {"story_art", vornbuild::BuildStoryArt},
     {"story_scripts", vornbuild::BuildStoryScripts},

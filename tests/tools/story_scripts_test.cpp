@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -214,6 +216,35 @@ TEST(StoryScripts, EveryMediaFileNamedIsBuilt) {
             }
         }
     }
+}
+
+// A screen loads its package only when a probe picture is unknown, and looks
+// pictures up by name in whatever is loaded: a story picture sharing a name
+// with a picture of another package would stand in for it, or hide it.
+TEST(StoryScripts, StoryPictureNamesBelongToOnePackageEach) {
+    const vornbuild::DataDirCatalog catalog("data");
+    std::map<std::string, std::vector<std::string>> owners;  // picture name -> packages
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("data")) {
+        std::string extension = entry.path().extension().string();
+        for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (!entry.is_regular_file() || extension != ".ani") {
+            continue;
+        }
+        const std::string gamePath = "data/" + std::filesystem::relative(entry.path(), "data").generic_string();
+        const vornbuild::PictureTable* pictures = catalog.Package(gamePath);
+        ASSERT_NE(pictures, nullptr) << gamePath;
+        for (const auto& [name, size] : *pictures) {
+            owners[name].push_back(gamePath);
+        }
+    }
+    int storyPictures = 0;
+    for (const auto& [name, packages] : owners) {
+        if (name.rfind("story_", 0) == 0) {
+            ++storyPictures;
+            EXPECT_EQ(packages.size(), 1u) << name << " is in " << packages.size() << " packages";
+        }
+    }
+    EXPECT_EQ(storyPictures, 16);
 }
 
 }  // namespace

@@ -1,0 +1,205 @@
+#include "game/support/game_fixture.h"
+
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "engine/board_fixtures.h"
+#include "engine/board_state.h"
+#include "engine/formats.h"
+#include "engine/man_format.h"
+#include "engine/map_format.h"
+#include "engine/vx.h"
+#include "frame/global_data.h"
+#include "frame/map_effect.h"
+#include "game/record/game_state.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+
+namespace gametest {
+
+namespace {
+
+constexpr int kScreenW = 800;
+constexpr int kScreenH = 600;
+
+void WriteFile(const std::filesystem::path& path, const void* bytes, size_t size) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary)
+        .write(static_cast<const char*>(bytes), static_cast<std::streamsize>(size));
+}
+
+void WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+    WriteFile(path, bytes.data(), bytes.size());
+}
+
+void WriteText(const std::filesystem::path& path, const std::string& text) {
+    WriteFile(path, text.data(), text.size());
+}
+
+template <typename Record>
+void WriteCounted(const std::filesystem::path& path, const std::vector<Record>& records) {
+    std::vector<uint8_t> bytes(sizeof(int32_t) + records.size() * sizeof(Record));
+    const auto count = static_cast<int32_t>(records.size());
+    std::memcpy(bytes.data(), &count, sizeof count);
+    std::memcpy(bytes.data() + sizeof count, records.data(), records.size() * sizeof(Record));
+    WriteFile(path, bytes);
+}
+
+T_LandData Land(int32_t type, int32_t groundNo, int32_t owner, int32_t level, int32_t x) {
+    T_LandData land{};
+    std::strcpy(land.LandName, "land");
+    land.LandType = type;
+    land.GroundNo = groundNo;
+    land.Owner = owner;
+    land.Level = level;
+    land.TargetX = x;
+    land.TargetY = 40;
+    land.Price = 1000;
+    return land;
+}
+
+// Everything a board start reads, in the game's own paths under `root`.
+void WriteMiniBoard(const std::filesystem::path& root) {
+    vxfmt::MapFile map;
+    map.blocksAcross = 1;
+    map.blocksDown = 1;
+    map.blockWidth = 320;
+    map.blockHeight = 240;
+    map.ground.assign(size_t(map.Width()) * map.Height(), 0x1234);
+    WriteFile(root / "data/map/map001.map", vxfmt::WriteMap(map));
+
+    vxfmt::ManFile man;
+    man.frames.pictures.push_back(boardtest::Block(0xF800, 16, 24, -8, -24));
+    man.At(5, vxfmt::ManPose::Stand) = {0, 1};
+    const std::vector<uint8_t> manBytes = vxfmt::WriteMan(man);
+    WriteFile(root / "data/man/NO_MAN.Man", manBytes);
+    WriteFile(root / "data/man/sleep.Man", manBytes);
+    for (int role = 1; role <= kRoleCount; ++role) {
+        WriteFile(root / ("data/man/g00" + std::to_string(role) + ".Man"), manBytes);
+    }
+
+    // The first building picture sets every sprite's size: 31 x 40.
+    vxfmt::Package ground;
+    ground.pictures.push_back(boardtest::Block(0x07E0, 31, 40));
+    WriteFile(root / "data/build/Ground0000.Ani", vxfmt::WritePackage(ground));
+    WriteFile(root / "data/build/point01.Ani", vxfmt::WritePackage(ground));
+
+    WriteCounted(root / "data/dat/path01.dat",
+                 std::vector<T_LandData>{Land(0, 0, 0, 0, 20), Land(ltLot, 11, 2, 2, 60),
+                                         Land(ltGoldLot, 12, 1, bkHotel, 100),
+                                         Land(ltLot, 13, 0, 0, 140)});
+    std::vector<T_StockData> stocks(kStockSlots);
+    for (size_t s = 0; s < stocks.size(); ++s) {
+        std::strcpy(stocks[s].StockName, "stock");
+        stocks[s].StartPrice = 1000 + static_cast<int32_t>(s);
+        stocks[s].Volatility = 5;
+    }
+    WriteCounted(root / "data/dat/stock.dat", stocks);
+    WriteText(root / "data/dat/house01.txt",
+              "; index, action, -, attribute, x, y\n"
+              "11 1 0 0 100 100\n12 1 0 0 200 100\n13, 1, 0, 0, 300, 100\n");
+    WriteText(root / "data/dat/point01.txt", "1 1 2 0 50 50\n");
+}
+
+}  // namespace
+
+void PrepareNewGame(const NewGame& setup) {
+    GameData = T_GameData{};
+    GameData.SoundOn = 255;
+    GameData.MapNo = setup.mapNo;
+    GameData.GameLevel = setup.moneyLevel;
+    GameData.PlayerCount = static_cast<uint8_t>(setup.seats.size());
+    GameData.DayLimit = setup.dayLimit;
+    const int32_t money = 60000 - 10000 * setup.moneyLevel;
+    for (T_PlayerData& player : GameData.Players) {
+        player.Cash = money / 2;
+        player.Deposit = money / 2;
+    }
+    GameData.CurPlayerNo = 1;
+    GameData.NextPlayerNo = 1;
+    GameData.TurnCount = 0;
+    GameData.DayCount = 1;
+    GameData.Year = 1000;
+    GameData.Month = 1;
+    GameData.Day = 1;
+    GameData.PriceIndex = 1.0f;
+    GameData.Jackpot = 100;
+    for (size_t seat = 0; seat < setup.seats.size(); ++seat) {
+        GameData.Players[seat].Role = setup.seats[seat].role;
+        GameData.Players[seat].Computer = setup.seats[seat].computer ? 1 : 0;
+        GameData.Status[seat].ComputerSeat = GameData.Players[seat].Computer;
+    }
+}
+
+void EngineTest::SetUp() {
+    // The engine keeps its board for the whole process; every test starts
+    // from an empty one, as a fresh program does.
+    vx::board::Board() = vx::board::BoardState{};
+    EffectAniNo.fill(0);
+    platform::CurrentBackend().OpenWindow("Vorn", kScreenW, kScreenH, true);  // frames are presented
+    zo_Init(kScreenW, kScreenH, nullptr);
+    zo_CheckMMX_Bit16(1);
+    GData = GLOBAL_DATA{};
+    GData.ScreenW = kScreenW;
+    GData.ScreenH = kScreenH;
+    GData.Is565 = 1;
+    backBuffer_.assign(size_t{kScreenW} * kScreenH, 0);
+    snapBuffer_.assign(size_t{kScreenW} * kScreenH, 0);
+    GData.BackBuffer = backBuffer_.data();
+    GData.SnapBuffer = snapBuffer_.data();
+    text_ = std::make_unique<TText>();
+    TextObj = text_.get();
+    GameData = T_GameData{};
+    QuitFlag = 0;
+    TurnBusy = 0;
+    ControllerLinks = T_ControllerLinks{};
+}
+
+void EngineTest::TearDown() {
+    controller_.reset();
+    ControllerLinks = T_ControllerLinks{};
+    TextObj = nullptr;
+    text_.reset();
+    GData = GLOBAL_DATA{};
+    zo_Free();
+    platform::CurrentBackend().CloseWindow();
+}
+
+T_VornMain& EngineTest::MakeController() {
+    controller_ = std::make_unique<T_VornMain>();
+    return *controller_;
+}
+
+void BuiltBoardTest::SetUp() {
+    for (const char* file : {R"(data\dat\path01.dat)", R"(data\dat\stock.dat)", R"(data\dat\house01.txt)",
+                             R"(data\dat\point01.txt)", R"(data\map\map001.map)"}) {
+        if (!platform::FileExists(file)) {
+            GTEST_SKIP() << "The boards' data files are not built (" << file
+                         << " is missing): build the content first.";
+        }
+    }
+    EngineTest::SetUp();
+    PrepareNewGame(NewGame{});
+    MakeController().StartGame(0);
+}
+
+void MiniBoardTest::SetUp() {
+    EngineTest::SetUp();  // the fonts are read from the build folder first
+    previousDirectory_ = std::filesystem::current_path();
+    folder_ = previousDirectory_ / ("test_fixtures/miniboard" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder_);
+    WriteMiniBoard(folder_);
+    std::filesystem::current_path(folder_);
+    PrepareNewGame(NewGame{});
+}
+
+void MiniBoardTest::TearDown() {
+    EngineTest::TearDown();
+    std::filesystem::current_path(previousDirectory_);
+    std::filesystem::remove_all(folder_);
+}
+
+}  // namespace gametest

@@ -1,0 +1,79 @@
+#pragma once
+// Tests that need the game running: the engine on the headless backend with
+// a back buffer, the fonts and the controller, and a board started the way
+// the set-up screens start one (so later tests can open the board before the
+// title and set-up screens exist).
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "frame/text.h"
+#include "game/vorn_main.h"
+
+namespace gametest {
+
+struct Seat {
+    int16_t role = 0;
+    bool computer = false;
+};
+
+struct NewGame {
+    uint8_t mapNo = 1;
+    std::vector<Seat> seats = {{0, false}, {1, true}};
+    int16_t moneyLevel = 2;  // 0: 60000 to start .. 4: 20000
+    uint32_t dayLimit = 0;
+};
+
+// Leaves the game record as the settings and character screens leave it
+// when their OK starts the game.
+void PrepareNewGame(const NewGame& setup);
+
+// The engine with an empty board, the back buffer, the fonts and a game
+// record of zeros; no controller yet (MakeController).
+class EngineTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The controller, as the program makes it, with no screen links set.
+    T_VornMain& MakeController();
+
+    std::unique_ptr<T_VornMain> controller_;
+
+private:
+    std::vector<uint16_t> backBuffer_;
+    std::vector<uint16_t> snapBuffer_;
+    std::unique_ptr<TText> text_;
+};
+
+// A new game started on the boards the content builder makes
+// (data\dat\path01.dat and the rest). Skipped when they are not built.
+class BuiltBoardTest : public EngineTest {
+protected:
+    void SetUp() override;
+};
+
+// A tiny board of four lands written by the test into a folder of its own,
+// which is the current directory while the test runs. The record is set up
+// for a new game of two seats (PrepareNewGame); no game is started.
+class MiniBoardTest : public EngineTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Board indices of the mini board's sprites (lands 1..3) and its point.
+    static constexpr int32_t kLotIndex = 11;      // land 1: ordinary plot, seat 2, two floors
+    static constexpr int32_t kGoldIndex = 12;     // land 2: golden-area plot, seat 1, a hotel
+    static constexpr int32_t kEmptyIndex = 13;    // land 3: ordinary plot, nobody's
+    static constexpr int32_t kPointIndex = 1;
+
+private:
+    std::filesystem::path previousDirectory_;
+    std::filesystem::path folder_;
+};
+
+}  // namespace gametest
