@@ -18,5 +18,6 @@ void BuildFigures(const BuildContext& context);  // data/man/*.Man
 void BuildStoryRoles(const BuildContext& context);  // data/dat/role_01.dat .. role_08.dat
 void BuildStoryArt(const BuildContext& context);  // data/Ani/Story*.Ani (before the scripts, which check against them)
 void BuildStoryScripts(const BuildContext& context);  // data/dat/start01.txt, stroy01.txt, endstroy*, monthtalk*
+void BuildUiPackages(const BuildContext& context);  // data/Ani/*.Ani from content/ui
 
 }  // namespace vornbuild

@@ -29,6 +29,7 @@ constexpr Generator kGenerators[] = {
     {"story_roles", vornbuild::BuildStoryRoles},
     {"story_art", vornbuild::BuildStoryArt},
     {"story_scripts", vornbuild::BuildStoryScripts},
+    {"ui", vornbuild::BuildUiPackages},
 };
 
 }  // namespace
