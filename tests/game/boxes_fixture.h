@@ -1,23 +1,21 @@
 #pragma once
-// A screen stack to run boxes and pauses on: the headless backend's virtual
-// clock, the engine drawing into an 800 x 600 back buffer, the text renderer,
-// a controller, and a bottom screen standing in for the board. Frame() is one
-// pass of the frame pump, 80 ms after the last, so tick flag 8 is raised in
-// every frame.
+// A screen stack to run boxes and pauses on: the game fixture's engine, back
+// buffer, fonts and controller, and a bottom screen standing in for the
+// board. Frame() is one pass of the frame pump, 80 ms after the last, so tick
+// flag 8 is raised in every frame.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "engine/vx.h"
 #include "frame/global_data.h"
 #include "frame/input.h"
-#include "frame/text.h"
 #include "frame/ui_manage.h"
 #include "game/pauses/board_background.h"
 #include "game/record/game_state.h"
+#include "game/support/game_fixture.h"
 #include "game/vorn_main.h"
 #include "platform/headless.h"
 
@@ -36,27 +34,30 @@ public:
     int ClicksSeen = 0;
 };
 
-class ScreenTest : public testing::Test {
+class ScreenTest : public gametest::EngineTest {
 protected:
     static constexpr uint32_t kFrameMs = 80;  // one period of tick flag 8
 
     void SetUp() override {
-        GData.ScreenW = 800;
-        GData.ScreenH = 600;
-        zo_Init(GData.ScreenW, GData.ScreenH, nullptr);
-        backBuffer_.assign(size_t{800} * 600, 0);
-        GData.BackBuffer = backBuffer_.data();
-        if (TextObj == nullptr) {
-            text_ = std::make_unique<TText>();
-            TextObj = text_.get();
-        }
-        manage_ = std::make_unique<T_UI_Manage>();
-        UI_Manage = manage_.get();
-        GameData = T_GameData{};
+        EngineTest::SetUp();
         GameData.PlayerCount = 4;
         GameData.CurPlayerNo = 1;
         GameData.NextPlayerNo = 2;
-        main_ = std::make_unique<T_VornMain>();
+        StartScreens();
+    }
+
+    void TearDown() override {
+        DrawBoardAsBackground = nullptr;
+        QuitFlag = 0;
+        ClearFrameInput();
+        EngineTest::TearDown();
+    }
+
+    // The controller with an empty screen stack but for the stand-in board.
+    void StartScreens() {
+        if (!controller_) {
+            MakeController();
+        }
         UI_Manage->Clear();  // whatever the controller opened at its start
         QuitFlag = 0;
         TurnBusy = 0;
@@ -65,21 +66,6 @@ protected:
         floor_ = floor.get();
         UI_Manage->AddObj(std::move(floor));
         SyncTickFlags();
-    }
-
-    void TearDown() override {
-        main_.reset();
-        UI_Manage->Clear();
-        UI_Manage = nullptr;
-        manage_.reset();
-        if (text_) {
-            TextObj = nullptr;
-            text_.reset();
-        }
-        GData.BackBuffer = nullptr;
-        DrawBoardAsBackground = nullptr;
-        QuitFlag = 0;
-        ClearFrameInput();
     }
 
     static platform::HeadlessBackend& Headless() { return *platform::CurrentHeadless(); }
@@ -135,11 +121,6 @@ protected:
     int32_t LeftDownAfterRun = 0;
     int32_t LeftUpAfterRun = 0;
 
-private:
-    std::vector<uint16_t> backBuffer_;
-    std::unique_ptr<TText> text_;
-    std::unique_ptr<T_UI_Manage> manage_;
-    std::unique_ptr<T_VornMain> main_;
 };
 
 }  // namespace boxes_test
