@@ -30,6 +30,7 @@ constexpr Generator kGenerators[] = {
     {"story_art", vornbuild::BuildStoryArt},
     {"story_scripts", vornbuild::BuildStoryScripts},
     {"ui", vornbuild::BuildUiPackages},
+    {"building_choice", vornbuild::BuildBuildingChoice},
 };
 
 }  // namespace
