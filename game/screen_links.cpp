@@ -3,6 +3,8 @@
 #include "game/screens/main_menu.h"
 #include "game/screens/option.h"
 #include "game/story/vorn_talk.h"
+#include "game/rules/turn_machine.h"
+#include "game/screens/game_play.h"
 #include "game/vorn_main.h"
 
 // Each screen module that the controller opens hands its routine over here.
@@ -12,4 +14,5 @@ void InstallScreenLinks() {
     ControllerLinks.OpenOption = OpenOption;
     ControllerLinks.SetUpNewMarket = SetUpNewMarket;
     MainMenuLinks.OpenLoadGame = OpenLoadGame;
+    GamePlayLinks.GameTick = GameTick;
 }
