@@ -3,6 +3,7 @@
 #include "game/boxes/msg_box_base.h"
 #include "game/pauses/wait_time.h"
 #include "game/rules/end_of_game.h"
+#include "game/screens/win_lose.h"
 #include "game/screens/month_top.h"
 #include "market_fixture.h"
 
@@ -85,8 +86,9 @@ TEST_F(EndOfGame, ADeficitSellsSharesThenLandsInBoardOrderOnePerTickThenBankrupt
         EXPECT_EQ(CheckGameState(), 0);
         EXPECT_EQ(GameData.Status[1].Bankrupt != 0, c.bankrupt);
         EXPECT_EQ(GameData.Players[1].CardCount, c.bankrupt ? 0 : 3);
-        // The bankruptcy notice ends the turn when it closes.
-        EXPECT_EQ(Open<T_WaitTime>().size(), c.bankrupt ? 1u : 0u);
+        // The bankruptcy notice opens; it ends the turn when it closes.
+        EXPECT_EQ(WinLose != nullptr, c.bankrupt);
+        UI_Manage->Clear();
         EXPECT_EQ(CheckGameState(), 0) << "a settled seat is left alone";
     }
 }
