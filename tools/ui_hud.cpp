@@ -44,6 +44,9 @@ void PaintHudButton(raster::Canvas& canvas, const LookContext& context, float x,
     const HudButton& look = kHudButtons[(button - 1) % 5];
     const raster::Shape plate = raster::RoundRect(x + 3, y + 3, 42, 42, 11);
     ButtonPlate(canvas, plate, state, FromRgb(0x5B3A5E));
+    if (state == ButtonState::Lit) {  // a bright halo so the pointed button stands out from its row
+        raster::Stroke(canvas, raster::RoundRect(x + 1.5f, y + 1.5f, 45, 45, 12), FromRgb(0xFFF6C0), 2.5f);
+    }
     const float press = state == ButtonState::Pressed ? 1.5f : 0.0f;
     PaintIcon(canvas, look.icon, x + 24 + press, y + 24 + press, 30);
     TextStyle caption = LabelStyle(12);

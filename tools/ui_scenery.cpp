@@ -127,12 +127,7 @@ void QuitSign(raster::Canvas& canvas, const LayoutEntry& entry, const LookContex
     SoftShadow(canvas, arrow, 2, 3, 4, 0.5f);
     FillWood(canvas, arrow, 41, lit ? palette::kWoodLight : palette::kWood, lit ? raster::Lighter(palette::kWoodLight, 0.3f) : palette::kWoodLight);
     GoldRim(canvas, raster::Polygon({{7, 24}, {27, 6.5f}, {95.5f, 6.5f}, {95.5f, 41.5f}, {27, 41.5f}}), 2.5f);
-    TextStyle style;
-    style.pixelSize = 22;
-    style.fill = raster::Paint::Linear({0, 12}, {0, 36}, palette::kGoldLight, palette::kGold);
-    style.weight = 0.7f;
-    style.outline = 1.6f;
-    style.outlineColour = palette::kWoodDeep;
+    TextStyle style = GoldLettering(22, 13, 1.6f, palette::kWoodDeep);
     if (lit) {
         style.fill = raster::Paint::Solid(FromRgb(0xFFFFFF));
     }
@@ -197,13 +192,7 @@ void Banner(raster::Canvas& canvas, const LayoutEntry& entry, const LookContext&
     GoldFlourish(canvas, 46, 24, 16, 1, 1);
     GoldFlourish(canvas, w - 46, 24, 16, -1, 1);
     raster::Fill(canvas, Star(w / 2, 8, 9, 4), palette::kGoldLight);
-    TextStyle style;
-    style.pixelSize = 30;
-    style.fill = raster::Paint::Linear({0, 24}, {0, 58}, palette::kGoldLight, palette::kGold);
-    style.weight = 1.0f;
-    style.outline = 2;
-    style.outlineColour = FromRgb(0x3A0A10);
-    context.text.DrawCentred(canvas, entry.Text("text"), w / 2, h / 2 + 5, style);
+    context.text.DrawCentred(canvas, entry.Text("text"), w / 2, h / 2 + 5, GoldLettering(30, 26, 2, FromRgb(0x3A0A10)));
 }
 
 void BoardThumb(raster::Canvas& canvas, const LayoutEntry& entry, const LookContext&) {
@@ -234,14 +223,8 @@ void BoardThumb(raster::Canvas& canvas, const LayoutEntry& entry, const LookCont
 void HelpButton(raster::Canvas& canvas, const LayoutEntry& entry, const LookContext& context) {
     const bool pressed = entry.Text("state") == "pressed";
     ButtonPlate(canvas, raster::Circle(21, 21, 18), pressed ? ButtonState::Pressed : ButtonState::Normal, FromRgb(0x5B2A6E));
-    TextStyle style;
-    style.pixelSize = 26;
-    style.fill = raster::Paint::Linear({0, 8}, {0, 34}, palette::kGoldLight, palette::kGold);
-    style.weight = 1.0f;
-    style.outline = 1.5f;
-    style.outlineColour = FromRgb(0x24102A);
     const float press = pressed ? 1.5f : 0.0f;
-    context.text.DrawCentred(canvas, "?", 21 + press, 21 + press, style);
+    context.text.DrawCentred(canvas, "?", 21 + press, 21 + press, GoldLettering(26, 8, 1.5f, FromRgb(0x24102A)));
 }
 
 }  // namespace

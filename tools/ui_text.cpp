@@ -79,6 +79,16 @@ void PaintMask(raster::Canvas& canvas, const Mask& mask, const raster::Paint& pa
 
 }  // namespace
 
+TextStyle GoldLettering(float pixelSize, float top, float outline, raster::Colour outlineColour) {
+    TextStyle style;
+    style.pixelSize = pixelSize;
+    style.fill = raster::Paint::Linear({0, top}, {0, top + pixelSize}, raster::FromRgb(0xFFEDA6), raster::FromRgb(0xE2B34C));
+    style.weight = pixelSize / 30.0f;
+    style.outline = outline;
+    style.outlineColour = outlineColour;
+    return style;
+}
+
 TextPainter::TextPainter(const std::filesystem::path& trueType) : face_(std::make_unique<Face>()) {
     if (FT_Init_FreeType(&face_->library) != 0) {
         throw std::runtime_error("FreeType does not start");

@@ -25,6 +25,10 @@ struct TextStyle {
     raster::Colour shadowColour = raster::FromRgb(0x000000, 0.0f);
 };
 
+// Gilt letters: light gold at `top` shading to deep gold a size below, on a
+// dark rim.
+TextStyle GoldLettering(float pixelSize, float top, float outline, raster::Colour outlineColour);
+
 class TextPainter {
 public:
     explicit TextPainter(const std::filesystem::path& trueType);
