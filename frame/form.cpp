@@ -41,7 +41,7 @@ void WritePathFile() {
     file << line;
     file.close();
     if (!file) {
-        throw platform::InOutError("File access denied");
+        throw platform::InOutError("File access denied", path);
     }
 }
 

@@ -9,7 +9,6 @@ uint8_t AppActive = 0xFF;
 namespace {
 
 constexpr uint16_t kKeyEnter = 13;
-bool activatePending = false;
 
 void ClearIdle() {
     GData.IdleTicks = 0;
@@ -62,10 +61,6 @@ void FrameInput::OnCloseRequest() { QuitFlag = 0xFF; }
 void PumpFrameEvents() {
     static FrameInput input;
     platform::CurrentBackend().PumpEvents(input);
-    if (activatePending) {
-        activatePending = false;
-        AppActive = 0xFF;
-    }
 }
 
 void ClearFrameInput() {
@@ -75,5 +70,3 @@ void ClearFrameInput() {
     GData.RightUp = 0;
     GData.KeyCode = 0;
 }
-
-void ActivateAfterPendingEvents() { activatePending = true; }

@@ -28,7 +28,3 @@ void PumpFrameEvents();
 // The end of every frame: a Down, Up or key is seen during exactly one frame.
 // Held flags last until the release.
 void ClearFrameInput();
-
-// Makes AppActive 0xFF once the events already queued have been handled (the
-// events a screen-mode switch causes must not leave the game inactive).
-void ActivateAfterPendingEvents();

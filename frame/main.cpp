@@ -1,2 +1,19 @@
-// Placeholder program entry until the frame start-up can link.
-int main() { return 0; }
+// Vorn01, the game program. Only one copy runs per program file name: a
+// second start ends at once, before any window exists, and says nothing.
+#include <optional>
+
+#include "frame/form.h"
+#include "frame/game_hooks.h"
+#include "game/vorn_main.h"
+#include "platform/platform.h"
+#include "platform/single_instance.h"
+
+int main() {
+    const std::optional<platform::SingleInstanceLock> lock = platform::SingleInstanceLock::Acquire();
+    if (!lock) {
+        return 0;
+    }
+    MakeGameController = &MakeVornMain;
+    platform::UseSdlBackend();
+    return RunVorn();
+}

@@ -1,7 +1,6 @@
 #include "frame/screen_mode.h"
 
 #include "frame/global_data.h"
-#include "frame/input.h"
 #include "platform/platform.h"
 
 namespace {
@@ -30,16 +29,11 @@ void ChangeScreenMode(int32_t noSwitch) {
     platform::Backend& backend = platform::CurrentBackend();
     if (backend.IsFullScreen()) {
         backend.SetFullScreen(false, GData.ScreenW, GData.ScreenH);
-        if (placementSaved) {
-            RestoreWindowPlacement();
-        } else {
-            // The first window sits where the full-screen window was placed.
-            backend.SetWindowPlacement({0, 0, GData.ScreenW, GData.ScreenH});
-        }
+        RestoreWindowPlacement();
     } else {
         SaveWindowPlacement();
         backend.SetFullScreen(true, GData.ScreenW, GData.ScreenH);
     }
     EnsureDisplay16();
-    ActivateAfterPendingEvents();
+    // The backend reports the game active again once the switch has settled.
 }

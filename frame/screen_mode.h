@@ -1,7 +1,8 @@
 #pragma once
 // Switching between full screen and a window (Alt+Enter, or the options
 // screen). The window placement is remembered at each switch to full screen
-// and restored at the next switch back; the first window sits at 0, 0.
+// and restored at the next switch back; the first window keeps the place the
+// window had at start (0, 0).
 
 #include <cstdint>
 

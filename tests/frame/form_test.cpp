@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "frame/form.h"
+#include "frame/game_hooks.h"
+#include "frame/global_data.h"
+#include "frame/input.h"
+#include "frame/quit_flag.h"
+#include "frame/text.h"
+#include "platform/headless.h"
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+class FormTest : public testing::Test {
+protected:
+    void SetUp() override {
+        platform::UseHeadlessBackend();
+        headless = platform::CurrentHeadless();
+        ASSERT_NE(headless, nullptr);
+        windowsDir = std::filesystem::temp_directory_path() /
+                     ("vorn_form_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(windowsDir);
+        std::filesystem::create_directories(windowsDir);
+        ::setenv("VORN_WINDOWS_DIR", windowsDir.c_str(), 1);
+    }
+    void TearDown() override {
+        ::unsetenv("VORN_WINDOWS_DIR");
+        std::filesystem::remove_all(windowsDir);
+        MakeGameController = nullptr;
+        QuitFlag = 0;
+        AppActive = 0xFF;
+        GData = GLOBAL_DATA{};
+    }
+
+    platform::HeadlessBackend* headless = nullptr;
+    std::filesystem::path windowsDir;
+};
+
+TEST_F(FormTest, WithoutAGameEveryFramePresentsAndThePathFileIsRewritten) {
+    std::ofstream(windowsDir / kPathFileName) << "stale line one\nstale line two\n";
+    VornRunOptions options;
+    options.frameLimit = 5;
+    EXPECT_EQ(RunVorn(options), 0);
+    EXPECT_EQ(headless->PresentCount(), 5u);
+    EXPECT_EQ(headless->LastFrameWidth(), 800);
+    EXPECT_EQ(headless->LastFrameHeight(), 600);
+    EXPECT_EQ(ReadFile(windowsDir / kPathFileName),
+              "path=" + std::filesystem::current_path().string() + "\r\n");
+    EXPECT_FALSE(headless->HasWindow()) << "shut down";
+    EXPECT_EQ(GData.BackBuffer, nullptr);
+    EXPECT_TRUE(headless->MessageBoxes().empty());
+}
+
+// Counts its frames and quits in its third.
+class FakeGame : public GameController {
+public:
+    static inline int made = 0;
+    static inline int frames = 0;
+    static inline bool sawFonts = false;
+    static std::unique_ptr<GameController> Make() {
+        ++made;
+        sawFonts = TextObj != nullptr && GData.FontUI1212 != nullptr && GData.BackBuffer != nullptr;
+        return std::make_unique<FakeGame>();
+    }
+    void RunFrame() override {
+        if (++frames == 3) {
+            QuitFlag = 0xFF;
+        }
+    }
+};
+
+TEST_F(FormTest, GameRunsOnlyWhileActiveAndQuitEndsThePump) {
+    FakeGame::made = 0;
+    FakeGame::frames = 0;
+    MakeGameController = &FakeGame::Make;
+    int passes = 0;
+    VornRunOptions options;
+    options.frameLimit = 100;
+    options.afterFrame = [&] {
+        ++passes;
+        if (passes == 1) {
+            headless->QueueActivate(false);
+        } else if (passes == 3) {
+            headless->QueueActivate(true);
+        }
+    };
+    EXPECT_EQ(RunVorn(options), 0);
+    EXPECT_EQ(FakeGame::made, 1);
+    EXPECT_TRUE(FakeGame::sawFonts) << "the game is made last, after text and buffers";
+    EXPECT_EQ(FakeGame::frames, 3);
+    // Passes 1, 4 and 5 ran the game; the fifth set the quit flag and ended
+    // the pump before its afterFrame.
+    EXPECT_EQ(passes, 4);
+    EXPECT_FALSE(headless->HasWindow());
+}
+
+TEST_F(FormTest, MissingFontReportsTheErrorAndRunsOnWithoutAGame) {
+    FakeGame::made = 0;
+    MakeGameController = &FakeGame::Make;
+    const std::filesystem::path built = std::filesystem::current_path();
+    std::filesystem::current_path(windowsDir);  // no data\font here
+    VornRunOptions options;
+    options.frameLimit = 3;
+    const int exitCode = RunVorn(options);
+    std::filesystem::current_path(built);
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(headless->MessageBoxes().size(), 1u);
+    EXPECT_EQ(FakeGame::made, 0) << "start-up stopped at the fonts";
+    EXPECT_EQ(headless->PresentCount(), 3u) << "the window keeps showing frames until closed";
+}
+
+TEST_F(FormTest, UnwritablePathFileStopsBeforeAnyWindow) {
+    const std::filesystem::path blocker = windowsDir / "not_a_directory";
+    std::ofstream(blocker) << "x";
+    ::setenv("VORN_WINDOWS_DIR", blocker.c_str(), 1);
+    VornRunOptions options;
+    options.frameLimit = 3;
+    EXPECT_EQ(RunVorn(options), 1);
+    EXPECT_EQ(headless->MessageBoxes().size(), 1u);
+    EXPECT_EQ(headless->PresentCount(), 0u);
+    EXPECT_FALSE(headless->HasWindow());
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "frame/global_data.h"
+#include "frame/input.h"
+#include "frame/quit_flag.h"
+#include "frame/screen_mode.h"
+#include "platform/headless.h"
+
+namespace {
+
+using platform::MouseButton;
+
+class InputTest : public testing::Test {
+protected:
+    void SetUp() override {
+        platform::UseHeadlessBackend();
+        headless = platform::CurrentHeadless();
+        ASSERT_NE(headless, nullptr);
+        GData = GLOBAL_DATA{};
+        GData.ScreenW = 800;
+        GData.ScreenH = 600;
+        GData.IdleTicks = 5;
+        GData.IdleFlag = 0xFF;
+        ForgetWindowPlacement();
+    }
+    void TearDown() override {
+        GData = GLOBAL_DATA{};
+        QuitFlag = 0;
+        AppActive = 0xFF;
+    }
+
+    platform::HeadlessBackend* headless = nullptr;
+};
+
+TEST_F(InputTest, MouseEventsWriteTheButtonFieldsAndClearIdleness) {
+    struct Fields {
+        int32_t leftDown, leftUp, leftHeld, rightDown, rightUp, rightHeld;
+    };
+    const struct {
+        const char* name;
+        void (*queue)(platform::HeadlessBackend&);
+        Fields expected;
+    } cases[] = {
+        {"left press", [](platform::HeadlessBackend& h) { h.QueueMouseDown(MouseButton::Left); },
+         {1, 0, 1, 0, 0, 0}},
+        {"left press and release in one frame",
+         [](platform::HeadlessBackend& h) {
+             h.QueueMouseDown(MouseButton::Left);
+             h.QueueMouseUp(MouseButton::Left);
+         },
+         {0, 1, 0, 0, 0, 0}},
+        {"right press", [](platform::HeadlessBackend& h) { h.QueueMouseDown(MouseButton::Right); },
+         {0, 0, 0, 1, 0, 1}},
+        {"right press and release",
+         [](platform::HeadlessBackend& h) {
+             h.QueueMouseDown(MouseButton::Right);
+             h.QueueMouseUp(MouseButton::Right);
+         },
+         {0, 0, 0, 0, 1, 0}},
+        {"middle button", [](platform::HeadlessBackend& h) { h.QueueMouseDown(MouseButton::Middle); },
+         {0, 0, 0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        GData = GLOBAL_DATA{};
+        GData.IdleTicks = 5;
+        GData.IdleFlag = 0xFF;
+        GData.MouseX = 7;
+        c.queue(*headless);
+        PumpFrameEvents();
+        const Fields seen = {GData.LeftDown, GData.LeftUp,  GData.LeftHeld,
+                             GData.RightDown, GData.RightUp, GData.RightHeld};
+        EXPECT_EQ(std::vector<int32_t>({seen.leftDown, seen.leftUp, seen.leftHeld, seen.rightDown,
+                                        seen.rightUp, seen.rightHeld}),
+                  std::vector<int32_t>({c.expected.leftDown, c.expected.leftUp, c.expected.leftHeld,
+                                        c.expected.rightDown, c.expected.rightUp, c.expected.rightHeld}))
+            << c.name;
+        EXPECT_EQ(GData.IdleTicks, 0) << c.name;
+        EXPECT_EQ(GData.IdleFlag, 0) << c.name;
+        EXPECT_EQ(GData.MouseX, 7) << c.name << ": buttons do not move the mouse";
+    }
+}
+
+TEST_F(InputTest, MoveSetsThePositionAndTheFrameEndClearsOneFrameEventsOnly) {
+    headless->QueueMouseMove(321, 123);
+    headless->QueueMouseDown(MouseButton::Right);
+    headless->QueueMouseDown(MouseButton::Left);
+    headless->QueueKey('A');
+    PumpFrameEvents();
+    EXPECT_EQ(GData.MouseX, 321);
+    EXPECT_EQ(GData.MouseY, 123);
+    EXPECT_EQ(GData.KeyCode, 'A');
+    GData.LeftUp = 1;
+    GData.RightUp = 1;
+    ClearFrameInput();
+    EXPECT_EQ(GData.LeftDown + GData.LeftUp + GData.RightDown + GData.RightUp + GData.KeyCode, 0);
+    EXPECT_EQ(GData.LeftHeld, 1) << "held lasts until the release";
+    EXPECT_EQ(GData.RightHeld, 1);
+}
+
+TEST_F(InputTest, OnlyAltEnterSwitchesAndOnlyWhenNotLocked) {
+    const struct {
+        uint16_t key;
+        bool alt, shift, ctrl;
+        int32_t lock;
+        bool switches;
+    } cases[] = {
+        {13, true, false, false, 0, true},   {13, true, true, false, 0, false},
+        {13, true, false, true, 0, false},   {13, false, false, false, 0, false},
+        {13, true, false, false, -1, false}, {'A', true, false, false, 0, false},
+    };
+    headless->OpenWindow("Vorn", 800, 600, true);
+    for (const auto& c : cases) {
+        const bool fullBefore = headless->IsFullScreen();
+        GData.NoModeSwitch = c.lock;
+        headless->QueueKey(c.key, c.alt, c.shift, c.ctrl);
+        PumpFrameEvents();
+        EXPECT_EQ(GData.KeyCode, c.key);
+        EXPECT_EQ(headless->IsFullScreen() != fullBefore, c.switches)
+            << "key " << c.key << " alt " << c.alt << " shift " << c.shift << " ctrl " << c.ctrl
+            << " lock " << c.lock;
+    }
+}
+
+TEST_F(InputTest, WindowPlacementIsRestoredFromTheLastSwitchToFullScreen) {
+    headless->OpenWindow("Vorn", 800, 600, true);
+    platform::WindowPlacement placement;
+
+    ChangeScreenMode(0);
+    ASSERT_FALSE(headless->IsFullScreen());
+    ASSERT_TRUE(headless->GetWindowPlacement(placement));
+    EXPECT_EQ(placement.x, 0) << "the first window sits at 0, 0";
+    EXPECT_EQ(placement.y, 0);
+
+    headless->SetWindowPlacement({140, 60, 800, 600});  // the player moves the window
+    ChangeScreenMode(0);
+    ASSERT_TRUE(headless->IsFullScreen());
+    ChangeScreenMode(0);
+    ASSERT_FALSE(headless->IsFullScreen());
+    ASSERT_TRUE(headless->GetWindowPlacement(placement));
+    EXPECT_EQ(placement.x, 140);
+    EXPECT_EQ(placement.y, 60);
+}
+
+TEST_F(InputTest, AppIsActiveAfterASwitchEvenIfFocusWasLostOnTheWay) {
+    headless->OpenWindow("Vorn", 800, 600, true);
+    headless->QueueKey(13, true);
+    headless->QueueActivate(false);  // what a window manager may send during the switch
+    PumpFrameEvents();
+    PumpFrameEvents();
+    EXPECT_EQ(AppActive, 0xFF) << "active once the switch has settled";
+
+    headless->QueueActivate(false);
+    PumpFrameEvents();
+    EXPECT_EQ(AppActive, 0);
+    headless->QueueActivate(true);
+    PumpFrameEvents();
+    EXPECT_EQ(AppActive, 0xFF);
+}
+
+TEST_F(InputTest, CloseButtonAsksToQuit) {
+    headless->QueueCloseRequest();
+    PumpFrameEvents();
+    EXPECT_EQ(QuitFlag, 0xFF);
+}
+
+}  // namespace
