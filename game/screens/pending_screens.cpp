@@ -1,3 +1,4 @@
+#include "game/pauses/board_background.h"
 #include "game/screens/pending_screens.h"
 
 #include "game/pauses/wait_time.h"
@@ -19,7 +20,7 @@ bool CurrentSeatIsComputer() {
 
 // What a land without action does: the turn ends.
 void EndTurnAsPlainLand() {
-    StartWaitTime(CurrentSeatIsComputer() ? kComputerEndPause : kPersonEndPause, GamePlayBackground());
+    StartWaitTime(CurrentSeatIsComputer() ? kComputerEndPause : kPersonEndPause, BoardBackground());
 }
 
 }  // namespace
