@@ -25,21 +25,12 @@ void EndTurnAsPlainLand() {
 
 }  // namespace
 
-void OpenChanceDestiny(uint8_t /*kind*/, uint8_t /*timeOut*/, T_UI_Event /*onBackground*/) {
-    EndTurnAsPlainLand();
-}
-
 void OpenGamble_01() { EndTurnAsPlainLand(); }
 void OpenGamble_02() { EndTurnAsPlainLand(); }
 void OpenGamble_03() { EndTurnAsPlainLand(); }
 
-void OpenSelectRoleForCard(T_UI_Event /*onChosen*/, T_UI_Event onBackground) {
-    StartWaitTime(kScreenEndPause, std::move(onBackground));
-}
-
 void UseItemCard(int32_t /*player*/, uint8_t /*kind*/, uint8_t /*slot*/) {}
 
-void OpenBank() {}
 void OpenStore() {}
 void OpenStockMarket() {}
 
