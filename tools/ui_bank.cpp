@@ -141,7 +141,7 @@ void ChanceCard(raster::Canvas& canvas, const LayoutEntry& entry, const LookCont
     if (icon == "house") {
         House(canvas, mx, my + 48, 100, 2);
     } else {
-        PaintIcon(canvas, IconNamed(icon), mx, my, r * 1.2f, chance ? FromRgb(0xD8343C) : FromRgb(0x3FA65A));
+        PaintIcon(canvas, IconNamed(icon), mx, my, r * 1.7f, chance ? FromRgb(0xD8343C) : FromRgb(0x3FA65A));
     }
     const std::string badge = entry.Text("badge");
     if (!badge.empty()) {
