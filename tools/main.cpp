@@ -30,6 +30,7 @@ constexpr Generator kGenerators[] = {
     {"story_roles", vornbuild::BuildStoryRoles},
     {"story_art", vornbuild::BuildStoryArt},
     {"story_scripts", vornbuild::BuildStoryScripts},
+    {"building_choice", vornbuild::BuildBuildingChoice},
 };
 
 }  // namespace
