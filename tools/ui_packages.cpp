@@ -21,6 +21,7 @@ const LookTable& AllLooks() {
         AddCardLooks(table);
         AddPortraitLooks(table);
         AddSceneryLooks(table);
+        AddSaveOptionLooks(table);
         AddBankLooks(table);
         return table;
     }();
