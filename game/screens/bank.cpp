@@ -1,7 +1,6 @@
 #include "game/screens/bank.h"
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "frame/screen_protocol.h"
 #include "frame/text.h"
 #include "game/record/game_state.h"
+#include "game/rules/rules_basics.h"
 #include "game/screens/screen_pictures.h"
 #include "platform/text_encoding.h"
 
@@ -43,12 +43,6 @@ T_BankButton ButtonNamed(const std::string& stem) {
 T_PlayerData* CurrentPlayer() {
     const int seat = GameData.CurPlayerNo;
     return seat >= 1 && seat <= kSeatCount ? &GameData.Players[seat - 1] : nullptr;
-}
-
-// Money stays a 32-bit amount: a sum beyond it stops at the limit.
-int32_t Sum(int64_t a, int64_t b) {
-    return static_cast<int32_t>(std::clamp<int64_t>(a + b, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
@@ -109,12 +103,12 @@ void T_Bank::Confirm() {
         const int32_t amount = Entry.Amount;
         if (Mode == T_BankMode::Save && player->Cash >= amount) {
             GameMain->PlaySound(kSaveSound);
-            player->Deposit = Sum(player->Deposit, amount);
-            player->Cash = Sum(player->Cash, -static_cast<int64_t>(amount));
+            player->Deposit = ClampedSum(player->Deposit, amount);
+            player->Cash = ClampedSum(player->Cash, -static_cast<int64_t>(amount));
         } else if (Mode == T_BankMode::Take && player->Deposit >= amount) {
             GameMain->PlaySound(kTakeSound);
-            player->Deposit = Sum(player->Deposit, -static_cast<int64_t>(amount));
-            player->Cash = Sum(player->Cash, amount);
+            player->Deposit = ClampedSum(player->Deposit, -static_cast<int64_t>(amount));
+            player->Cash = ClampedSum(player->Cash, amount);
         }
     }
     Entry.Reset();

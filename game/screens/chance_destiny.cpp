@@ -1,6 +1,5 @@
 #include "game/screens/chance_destiny.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -12,6 +11,7 @@
 #include "frame/screen_protocol.h"
 #include "frame/text.h"
 #include "game/record/game_state.h"
+#include "game/rules/rules_basics.h"
 #include "game/rules/turn_machine.h"
 #include "game/screens/screen_pictures.h"
 
@@ -136,7 +136,7 @@ void OpenChanceDestinyForCard(int32_t target, uint8_t timeOut, T_UI_Event onBack
     if (ChanceDestiny != nullptr) {
         return;
     }
-    if (target < 1 || target > std::min<int>(GameData.PlayerCount, kSeatCount)) {
+    if (target < 1 || target > SeatCount()) {
         return;
     }
     const uint8_t card = TrapCardList[TickMod(kTrapCards)];

@@ -7,6 +7,7 @@
 #include "game/pauses/board_background.h"
 #include "game/record/game_state.h"
 #include "game/record/game_tables.h"
+#include "game/rules/rules_basics.h"
 #include "game/rules/rules_text.h"
 #include "game/rules/stock_market_model.h"
 #include "game/screens/chance_destiny.h"
@@ -51,8 +52,6 @@ constexpr int32_t kMatchGirlReward = 2000;
 constexpr int32_t kLotteryPrize = 5000;
 constexpr uint8_t kTrendDays = 5;
 
-int SeatsInGame() { return std::clamp<int>(GameData.PlayerCount, 0, kSeatCount); }
-
 void Pay(int32_t player, int32_t amount) {
     if (GameMain != nullptr) {
         GameMain->AddMoney(static_cast<int16_t>(player), amount);
@@ -74,7 +73,7 @@ void ThrowAwayCards(T_PlayerData& player) {
 }
 
 void CollectBirthdayGifts(int32_t player) {
-    for (int other = 0; other < SeatsInGame(); ++other) {
+    for (int other = 0; other < SeatCount(); ++other) {
         if (other == player || GameData.Status[other].Bankrupt != 0) {
             continue;
         }
@@ -193,7 +192,7 @@ void ApplyChanceDestinyCard(uint8_t card, int32_t player) {
         case kMarketBoom: StartMarketTrend(kTrendDays, 0); break;
         case kDoubleTolls:
             // Every seat, the bankrupt ones and the player's own included.
-            for (int seat = 0; seat < SeatsInGame(); ++seat) {
+            for (int seat = 0; seat < SeatCount(); ++seat) {
                 GameData.Status[seat].DoubleTollDays = kDoubleTollDays;
             }
             break;

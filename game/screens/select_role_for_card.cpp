@@ -10,6 +10,7 @@
 #include "frame/text.h"
 #include "frame/vx_map.h"
 #include "game/record/game_state.h"
+#include "game/rules/rules_basics.h"
 #include "game/rules/turn_machine.h"
 #include "game/screens/screen_pictures.h"
 #include "platform/text_encoding.h"
@@ -31,8 +32,7 @@ constexpr uint16_t kFacingViewer = 5;
 constexpr uint16_t kStandingPose = 1;
 
 bool SeatInGame(int seat) {
-    const int seats = std::min<int>(GameData.PlayerCount, kSeatCount);
-    return seat >= 1 && seat <= seats && GameData.Status[seat - 1].Bankrupt == 0;
+    return seat >= 1 && seat <= SeatCount() && GameData.Status[seat - 1].Bankrupt == 0;
 }
 
 }  // namespace
