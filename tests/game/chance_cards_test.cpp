@@ -53,11 +53,11 @@ protected:
         return -1;
     }
 
-    static uint32_t SeedAfterDraws(uint32_t seed, int draws) {
+    static uint32_t StateAfterDraws(uint32_t state, int draws) {
         for (int k = 0; k < draws; ++k) {
-            seed = seed * 134775813u + 1u;
+            state = state * 134775813u + 1u;
         }
-        return seed;
+        return state;
     }
 };
 
@@ -129,7 +129,7 @@ TEST_F(ChanceCards, EachCardChangesExactlyWhatItShould) {
         SCOPED_TRACE(testing::Message() << "card " << int(c.card));
         GameData = start;
         UI_Manage->Clear();
-        const uint32_t seed = RandSeed;
+        const uint32_t before = RandSeed;
         ApplyChanceDestinyCard(c.card, 0);
         T_GameData expected = start;
         c.edit(expected, GameData);
@@ -144,7 +144,7 @@ TEST_F(ChanceCards, EachCardChangesExactlyWhatItShould) {
             EXPECT_LE(GameData.Players[0].Cards[7], 12);
         }
         if (c.card == 12 || c.card == 13) {
-            EXPECT_EQ(RandSeed, SeedAfterDraws(seed, 60)) << "one day step of the market";
+            EXPECT_EQ(RandSeed, StateAfterDraws(before, 60)) << "one day step of the market";
         }
     }
 }
