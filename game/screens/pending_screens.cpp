@@ -1,0 +1,59 @@
+#include "game/screens/pending_screens.h"
+
+#include "game/pauses/wait_time.h"
+#include "game/record/game_state.h"
+#include "game/screens/game_play.h"
+#include "game/vorn_main.h"
+
+namespace {
+
+// A person reads the board a little longer than the computer needs.
+constexpr int32_t kPersonEndPause = 12;
+constexpr int32_t kComputerEndPause = 6;
+constexpr int32_t kScreenEndPause = 6;
+
+bool CurrentSeatIsComputer() {
+    const int cur = GameData.CurPlayerNo - 1;
+    return cur >= 0 && cur < kSeatCount && GameData.Players[cur].Computer == 1;
+}
+
+// What a land without action does: the turn ends.
+void EndTurnAsPlainLand() {
+    StartWaitTime(CurrentSeatIsComputer() ? kComputerEndPause : kPersonEndPause, GamePlayBackground());
+}
+
+}  // namespace
+
+void OpenChanceDestiny(uint8_t /*kind*/, uint8_t /*timeOut*/, T_UI_Event /*onBackground*/) {
+    EndTurnAsPlainLand();
+}
+
+void OpenGamble_01() { EndTurnAsPlainLand(); }
+void OpenGamble_02() { EndTurnAsPlainLand(); }
+void OpenGamble_03() { EndTurnAsPlainLand(); }
+
+void OpenSelectRoleForCard(T_UI_Event /*onChosen*/, T_UI_Event onBackground) {
+    StartWaitTime(kScreenEndPause, std::move(onBackground));
+}
+
+void UseItemCard(int32_t /*player*/, uint8_t /*kind*/, uint8_t /*slot*/) {}
+
+void OpenBank() {}
+void OpenStore() {}
+void OpenStockMarket() {}
+
+void OpenWin(int32_t /*player*/, T_UI_Event /*onClose*/) {}
+void OpenGameOver(T_UI_Event /*onClose*/, T_UI_Event /*onBackground*/) {}
+
+void OpenBankrupt(int32_t /*player*/, T_UI_Event onBackground) {
+    StartWaitTime(kScreenEndPause, std::move(onBackground));
+}
+
+void ReturnToMainMenu() {
+    if (UI_Manage != nullptr) {
+        UI_Manage->Clear();
+    }
+    if (ControllerLinks.OpenMainMenu != nullptr) {
+        ControllerLinks.OpenMainMenu();
+    }
+}
