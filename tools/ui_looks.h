@@ -23,6 +23,7 @@ using LookTable = std::map<std::string, Look>;
 void AddHudLooks(LookTable& looks);        // board HUD, digits, seat colours
 void AddBoxLooks(LookTable& looks);        // message boxes, their buttons, dice, click marker
 void AddCardLooks(LookTable& looks);       // item card faces and captions
+void AddShopLooks(LookTable& looks);       // card album, player sheet, mini-map frames, card shop
 void AddPortraitLooks(LookTable& looks);   // the eight characters in three sizes
 void AddSceneryLooks(LookTable& looks);    // backgrounds, quit sign and the other shared pictures
 
