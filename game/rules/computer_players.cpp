@@ -1,3 +1,4 @@
+#include "game/pauses/board_background.h"
 #include "game/rules/computer_players.h"
 
 #include <algorithm>
@@ -12,7 +13,8 @@
 #include "game/record/game_tables.h"
 #include "game/rules/rules_text.h"
 #include "game/rules/stock_market_model.h"
-#include "game/screens/game_play.h"
+#include "game/pauses/board_background.h"
+#include "game/screens/chance_destiny.h"
 #include "game/screens/pending_screens.h"
 #include "game/vorn_main.h"
 #include "platform/platform.h"
@@ -34,10 +36,10 @@ uint32_t Tick() { return platform::GetTickCount(); }
 // Every computer notice is announced by the same sound.
 void Notify(const std::string& text) {
     GameMain->PlaySound(kNoticeSound);
-    ShowMsgBoxTime(text, MsgBoxTime, 0, 0, GamePlayBackground());
+    ShowMsgBoxTime(text, MsgBoxTime, 0, 0, BoardBackground());
 }
 
-void EndTurn(int32_t ticks) { StartWaitTime(ticks, GamePlayBackground()); }
+void EndTurn(int32_t ticks) { StartWaitTime(ticks, BoardBackground()); }
 
 std::string NameOf(const T_PlayerData& player) { return FieldText(player.Name); }
 
@@ -134,8 +136,8 @@ void ComputerLandAction(int16_t seatIndex, int32_t landIndex, int32_t landType) 
     switch (landType) {
         case ltGoldLot:
         case ltLot: ComputerBuyOrBuild(landIndex, landType); break;
-        case ltChance: OpenChanceDestiny(1, 60, GamePlayBackground()); break;
-        case ltDestiny: OpenChanceDestiny(2, 60, GamePlayBackground()); break;
+        case ltChance: OpenChanceDestiny(1, 60, BoardBackground()); break;
+        case ltDestiny: OpenChanceDestiny(2, 60, BoardBackground()); break;
         case ltCasinoBeginner: ComputerCasinoLow(seatIndex, landType); break;
         case ltCasinoFirst: ComputerCasinoMid(seatIndex, landType); break;
         case ltCasinoDark: OpenGamble_03(); break;
@@ -324,7 +326,7 @@ void ComputerCasinoLow(int16_t seatIndex, int32_t landType) {
     GameData.Players[CurrentSeat()].Cash += win;
     GameData.Jackpot += add;
     GameMain->PlaySound(kNoticeSound);
-    ShowMsgBox3Time(text, MsgBoxTime, GamePlayBackground());
+    ShowMsgBox3Time(text, MsgBoxTime, BoardBackground());
     EndTurn(kComputerEndPause);
 }
 

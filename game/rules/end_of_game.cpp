@@ -10,7 +10,7 @@
 #include "game/record/game_tables.h"
 #include "game/rules/rules_text.h"
 #include "game/rules/stock_market_model.h"
-#include "game/screens/game_play.h"
+#include "game/pauses/board_background.h"
 #include "game/screens/month_top.h"
 #include "game/screens/pending_screens.h"
 #include "game/vorn_main.h"
@@ -64,7 +64,7 @@ void SellShares(int i) {
     GameMain->PlaySound(kAuctionSound);
     ShowMsgBoxTime(FormatText("『 %s 』面臨倒閉\n法院強制拍賣有價證券\n共計『 %d 』",
                               FieldText(player.Name).c_str(), player.StockValue),
-                   MsgBoxTime, 0, 0, GamePlayBackground());
+                   MsgBoxTime, 0, 0, BoardBackground());
     player.StockValue = 0;
 }
 
@@ -81,7 +81,7 @@ bool SellFirstLand(int i) {
         ShowMsgBox3Time(FormatText("『 %s 』面臨倒閉\n法院強制拍賣『 %s 』\n共計『 %d 』",
                                    FieldText(player.Name).c_str(), FieldText(land.LandName).c_str(),
                                    value),
-                        MsgBoxTime, GamePlayBackground());
+                        MsgBoxTime, BoardBackground());
         GameMain->AddMoney(static_cast<int16_t>(i), value);
         ClearLand(land);
         --player.LandsOwned;
@@ -103,7 +103,7 @@ void GoBankrupt(int i) {
         }
     }
     GameMain->PlaySound(kBankruptSound);
-    OpenBankrupt(i + 1, GamePlayBackground());
+    OpenBankrupt(i + 1, BoardBackground());
 }
 
 }  // namespace
@@ -124,7 +124,7 @@ uint8_t CheckGameState() {
         }
     }
     if (humans == 0) {
-        OpenGameOver(T_UI_Event(ReturnToMainMenu), GamePlayBackground());
+        OpenGameOver(T_UI_Event(ReturnToMainMenu), BoardBackground());
         return ResultAfterEnd();
     }
     if (survivor > 0 && bankrupt == SeatCount() - 1) {

@@ -1,3 +1,4 @@
+#include "game/pauses/board_background.h"
 #include "game/rules/land_rules.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "game/rules/rules_text.h"
 #include "game/rules/turn_machine.h"
 #include "game/screens/game_play.h"
+#include "game/screens/chance_destiny.h"
 #include "game/screens/pending_screens.h"
 #include "game/screens/select_building.h"
 #include "game/vorn_main.h"
@@ -53,7 +55,7 @@ bool IsPlot(int32_t landType) { return landType == ltGoldLot || landType == ltLo
 
 std::string LandNameOf(const T_LandData& land) { return FieldText(land.LandName); }
 
-void ShowNoCash() { ShowMsgBox(platform::Utf8ToBig5("現金不足!"), GamePlayBackground()); }
+void ShowNoCash() { ShowMsgBox(platform::Utf8ToBig5("現金不足!"), BoardBackground()); }
 
 // The seat whose question is open and the land under its figure, or null.
 T_LandData* PendingLand(int& buyerIndex) {
@@ -147,7 +149,7 @@ void ArriveAtLand(int32_t seat) {
         PayToll(tile);
     } else {
         GameMain->PlaySound(kComputerSound);
-        ShowMsgBoxTime(platform::Utf8ToBig5("免付過路費"), MsgBoxTime, 0, 0, GamePlayBackground());
+        ShowMsgBoxTime(platform::Utf8ToBig5("免付過路費"), MsgBoxTime, 0, 0, BoardBackground());
     }
 }
 
@@ -162,10 +164,10 @@ void HumanLandAction(int16_t seatIndex, int32_t landIndex, int32_t landType) {
             AskBuyOrBuild(landIndex, landType);
             break;
         case ltChance:
-            OpenChanceDestiny(1, kCardTimeOut, GamePlayBackground());
+            OpenChanceDestiny(1, kCardTimeOut, BoardBackground());
             break;
         case ltDestiny:
-            OpenChanceDestiny(2, kCardTimeOut, GamePlayBackground());
+            OpenChanceDestiny(2, kCardTimeOut, BoardBackground());
             break;
         case ltCasinoBeginner:
             OpenGamble_01();
@@ -260,7 +262,7 @@ void PayToll(int32_t landIndex) {
     if (ownerStatus.OwnerAsleepDays > 0) {
         GameMain->PlaySound(kComputerSound);
         ShowMsgBoxTime(platform::Utf8ToBig5("地主沉睡中 , 免付過路費"), MsgBoxTime, 0, 0,
-                       GamePlayBackground());
+                       BoardBackground());
         --ownerStatus.OwnerAsleepDays;
         return;
     }
@@ -273,9 +275,9 @@ void PayToll(int32_t landIndex) {
     owning.Deposit = AddClamped(owning.Deposit, bill.Toll);
     if (GameData.Players[visitor].Computer == 1) {
         GameMain->PlaySound(kComputerSound);
-        ShowMsgBox3Time(text, MsgBoxTime, GamePlayBackground());
+        ShowMsgBox3Time(text, MsgBoxTime, BoardBackground());
     } else {
-        ShowMsgBox3(text, GamePlayBackground());
+        ShowMsgBox3(text, BoardBackground());
     }
 }
 
@@ -299,12 +301,12 @@ void AskBuyOrBuild(int32_t landIndex, int32_t landType) {
         const T_UI_Event onOK =
             landType == ltLot ? T_UI_Event(AddFloorCallback) : T_UI_Event(OpenSelectBuilding);
         ShowMsgBox3OKNO(BuildQuestion(land, GameData.Status[cur]), onOK, T_UI_Event(EndTurnCallback),
-                        GamePlayBackground());
+                        BoardBackground());
         return;
     }
     PendingBuyer = GameData.CurPlayerNo;
     ShowMsgBox2OKNO(BuyQuestion(land, landType), T_UI_Event(BuyLandCallback),
-                    T_UI_Event(EndTurnCallback), GamePlayBackground());
+                    T_UI_Event(EndTurnCallback), BoardBackground());
 }
 
 void BuyLandCallback() {

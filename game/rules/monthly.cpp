@@ -1,3 +1,4 @@
+#include "game/pauses/board_background.h"
 #include "game/rules/monthly.h"
 
 #include <algorithm>
@@ -63,7 +64,7 @@ void PayInterest() {
         text += FormatText("『 %s 』\\n    存款增加『 %d 』\\n", FieldText(player.Name).c_str(), interest);
     }
     GameMain->PlaySound(kInterestSound);
-    ShowMsgBox2Time(text, MsgBoxTime, GamePlayBackground());
+    ShowMsgBox2Time(text, MsgBoxTime, BoardBackground());
     // Opened last, so the ranking runs first and the notice shows after it.
     ShowMonthTop(kRankingTicks, T_UI_Event::Bind(GameMain, &T_VornMain::DrawBackground), {});
 }
@@ -104,5 +105,5 @@ void StartTileBonus() {
     // Straight into cash: a tax above the cash leaves it negative and the
     // deposit untouched.
     player.Cash = AddClamped(player.Cash, amount);
-    ShowMsgBoxTime(text, MsgBoxTime, 0, 0, GamePlayBackground());
+    ShowMsgBoxTime(text, MsgBoxTime, 0, 0, BoardBackground());
 }

@@ -1,3 +1,4 @@
+#include "game/pauses/board_background.h"
 #include "game/rules/turn_machine.h"
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "game/rules/rules_text.h"
 #include "game/rules/stock_market_model.h"
 #include "game/screens/game_play.h"
+#include "game/screens/bank.h"
 #include "game/screens/pending_screens.h"
 #include "game/vorn_main.h"
 #include "platform/platform.h"
@@ -120,9 +122,9 @@ void ShowSleepNotice(int seatIndex) {
     const std::string text = FormatText("『 %s 』沉睡中!", FieldText(player.Name).c_str());
     if (player.Computer == 1) {
         GameMain->PlaySound(kComputerSound);
-        ShowMsgBoxTime(text, MsgBoxTime, 0, 0, GamePlayBackground());
+        ShowMsgBoxTime(text, MsgBoxTime, 0, 0, BoardBackground());
     } else {
-        ShowMsgBox(text, GamePlayBackground());
+        ShowMsgBox(text, BoardBackground());
     }
 }
 
@@ -206,7 +208,7 @@ void StartTurn(int seatIndex) {
     }
     // A sleeping or blocked seat gets the pause without dice and loses the
     // turn; a computer's roll is shown the same way.
-    StartDiceWaitTime(seatIndex, kDicePauseTicks, GamePlayBackground());
+    StartDiceWaitTime(seatIndex, kDicePauseTicks, BoardBackground());
     GameMain->NextPlayer();
     T_PlayerStatus& stay = GameData.Status[seatIndex];
     if (move.Steps > 0 && stay.StayCard == 1) {
@@ -252,7 +254,7 @@ void AdvanceCalendar() {
     GameData.Day = date.Day;
 }
 
-void EndTurn(int32_t ticks) { StartWaitTime(ticks, GamePlayBackground()); }
+void EndTurn(int32_t ticks) { StartWaitTime(ticks, BoardBackground()); }
 
 void GameTick() {
     if (QuitFlag != 0) {
@@ -321,21 +323,21 @@ void AskEnterFacility() {
         case ltBank:
             if (GameData.BankClosed == 0) {
                 ShowMsgBoxOKNO(platform::Utf8ToBig5("要進入銀行嗎? "), T_UI_Event(OpenBank), {},
-                               GamePlayBackground());
+                               BoardBackground());
             } else {
-                ShowMsgBox(platform::Utf8ToBig5("銀行停止兌換現金"), GamePlayBackground());
+                ShowMsgBox(platform::Utf8ToBig5("銀行停止兌換現金"), BoardBackground());
             }
             break;
         case ltCardShop:
             ShowMsgBoxOKNO(platform::Utf8ToBig5("要進入卡片商店嗎? "), T_UI_Event(OpenStore), {},
-                           GamePlayBackground());
+                           BoardBackground());
             break;
         case ltStockMarket:
             if (GameData.StockMarketClosed == 0) {
                 ShowMsgBoxOKNO(platform::Utf8ToBig5("要進入股市嗎? "), T_UI_Event(OpenStockMarket), {},
-                               GamePlayBackground());
+                               BoardBackground());
             } else {
-                ShowMsgBox(platform::Utf8ToBig5("股市休市"), GamePlayBackground());
+                ShowMsgBox(platform::Utf8ToBig5("股市休市"), BoardBackground());
             }
             break;
         default:
@@ -354,7 +356,7 @@ void ComputerEnterFacility() {
             if (GameData.BankClosed == 0) {
                 ComputerBank();
             } else {
-                ShowMsgBox(platform::Utf8ToBig5("銀行停止兌換現金"), GamePlayBackground());
+                ShowMsgBox(platform::Utf8ToBig5("銀行停止兌換現金"), BoardBackground());
             }
             break;
         case ltCardShop:
@@ -364,7 +366,7 @@ void ComputerEnterFacility() {
             if (GameData.StockMarketClosed == 0) {
                 ComputerStockTrade();
             } else {
-                ShowMsgBox(platform::Utf8ToBig5("股市休市"), GamePlayBackground());
+                ShowMsgBox(platform::Utf8ToBig5("股市休市"), BoardBackground());
             }
             break;
         default:

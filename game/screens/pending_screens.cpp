@@ -1,3 +1,4 @@
+#include "game/pauses/board_background.h"
 #include "game/screens/pending_screens.h"
 
 #include "game/pauses/wait_time.h"
@@ -19,26 +20,17 @@ bool CurrentSeatIsComputer() {
 
 // What a land without action does: the turn ends.
 void EndTurnAsPlainLand() {
-    StartWaitTime(CurrentSeatIsComputer() ? kComputerEndPause : kPersonEndPause, GamePlayBackground());
+    StartWaitTime(CurrentSeatIsComputer() ? kComputerEndPause : kPersonEndPause, BoardBackground());
 }
 
 }  // namespace
-
-void OpenChanceDestiny(uint8_t /*kind*/, uint8_t /*timeOut*/, T_UI_Event /*onBackground*/) {
-    EndTurnAsPlainLand();
-}
 
 void OpenGamble_01() { EndTurnAsPlainLand(); }
 void OpenGamble_02() { EndTurnAsPlainLand(); }
 void OpenGamble_03() { EndTurnAsPlainLand(); }
 
-void OpenSelectRoleForCard(T_UI_Event /*onChosen*/, T_UI_Event onBackground) {
-    StartWaitTime(kScreenEndPause, std::move(onBackground));
-}
-
 void UseItemCard(int32_t /*player*/, uint8_t /*kind*/, uint8_t /*slot*/) {}
 
-void OpenBank() {}
 void OpenStore() {}
 void OpenStockMarket() {}
 
