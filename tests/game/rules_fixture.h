@@ -30,6 +30,19 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         MakeController();
+        Reset();
+    }
+
+    void TearDown() override {
+        PendingBuyer = 0;
+        WaitDice = 0;
+        EngineTest::TearDown();
+    }
+
+    // No screen objects, and the record as a test starts with it; for tables
+    // of cases within one test.
+    static void Reset() {
+        UI_Manage->Clear();
         GameData = T_GameData{};
         GameData.SoundOn = 0;
         GameData.MapNo = 1;
@@ -60,12 +73,6 @@ protected:
         PendingBuyer = 0;
         TurnBusy = 0;
         WaitDice = 0;
-    }
-
-    void TearDown() override {
-        PendingBuyer = 0;
-        WaitDice = 0;
-        EngineTest::TearDown();
     }
 
     // Screen objects, newest first.
