@@ -6,11 +6,11 @@
 #include "frame/vx_map.h"
 #include "game/boxes/msg_box.h"
 #include "game/boxes/msg_box3.h"
+#include "game/pauses/board_background.h"
 #include "game/record/game_state.h"
 #include "game/record/game_tables.h"
 #include "game/rules/rules_text.h"
 #include "game/rules/stock_market_model.h"
-#include "game/pauses/board_background.h"
 #include "game/screens/month_top.h"
 #include "game/screens/pending_screens.h"
 #include "game/vorn_main.h"
@@ -62,7 +62,7 @@ void SellShares(int i) {
         player.Holdings[k].Shares = 0;
     }
     GameMain->PlaySound(kAuctionSound);
-    ShowMsgBoxTime(FormatText("『 %s 』面臨倒閉\n法院強制拍賣有價證券\n共計『 %d 』",
+    ShowMsgBoxTime(FormatText("『 %s 』面臨倒閉\\n法院強制拍賣有價證券\\n共計『 %d 』",
                               FieldText(player.Name).c_str(), player.StockValue),
                    MsgBoxTime, 0, 0, BoardBackground());
     player.StockValue = 0;
@@ -78,7 +78,7 @@ bool SellFirstLand(int i) {
         }
         const int32_t value = AuctionValue(land);
         GameMain->PlaySound(kAuctionSound);
-        ShowMsgBox3Time(FormatText("『 %s 』面臨倒閉\n法院強制拍賣『 %s 』\n共計『 %d 』",
+        ShowMsgBox3Time(FormatText("『 %s 』面臨倒閉\\n法院強制拍賣『 %s 』\\n共計『 %d 』",
                                    FieldText(player.Name).c_str(), FieldText(land.LandName).c_str(),
                                    value),
                         MsgBoxTime, BoardBackground());
