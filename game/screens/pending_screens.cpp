@@ -29,9 +29,6 @@ void OpenGamble_01() { EndTurnAsPlainLand(); }
 void OpenGamble_02() { EndTurnAsPlainLand(); }
 void OpenGamble_03() { EndTurnAsPlainLand(); }
 
-void UseItemCard(int32_t /*player*/, uint8_t /*kind*/, uint8_t /*slot*/) {}
-
-void OpenStore() {}
 void OpenStockMarket() {}
 
 void OpenWin(int32_t /*player*/, T_UI_Event /*onClose*/) {}
