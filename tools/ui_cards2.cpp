@@ -180,21 +180,6 @@ void MapFrame(raster::Canvas& canvas, const LayoutEntry& entry, const LookContex
 
 // ---- the card shop ----
 
-ButtonState StateOf(const LayoutEntry& entry) {
-    const std::string state = entry.Text("state", "normal");
-    return state == "lit" ? ButtonState::Lit : state == "pressed" ? ButtonState::Pressed : ButtonState::Normal;
-}
-
-TextStyle CaptionStyle(float size, ButtonState state) {
-    TextStyle style;
-    style.pixelSize = size;
-    style.fill = raster::Paint::Solid(state == ButtonState::Lit ? FromRgb(0xFFFFFF) : FromRgb(0xFFF4D0));
-    style.weight = 0.6f;
-    style.outline = 1.4f;
-    style.outlineColour = FromRgb(0x2A1A10, 0.9f);
-    return style;
-}
-
 // Buy (green) and sell (red) share one plate; the same painter draws the
 // normal look into the counter panel and the lit and held looks as buttons.
 void PaintShopButton(raster::Canvas& canvas, const Rect& r, const std::string& caption, ButtonState state) {
@@ -217,7 +202,7 @@ void ShopButtonWithCaption(raster::Canvas& canvas, const Rect& r, const std::str
     PaintShopButton(canvas, r, caption, state);
     const float press = state == ButtonState::Pressed ? 1.5f : 0.0f;
     context.text.DrawCentred(canvas, caption, r.x + (r.w - 4) / 2 + press, r.y + (r.h - 4) / 2 + press,
-                             CaptionStyle(18, state));
+                             ButtonCaptionStyle(18, state));
 }
 
 Rect Whole(const LayoutEntry& entry) {
@@ -225,11 +210,11 @@ Rect Whole(const LayoutEntry& entry) {
 }
 
 void ShopButton(raster::Canvas& canvas, const LayoutEntry& entry, const LookContext& context) {
-    ShopButtonWithCaption(canvas, Whole(entry), entry.Text("text"), StateOf(entry), context);
+    ShopButtonWithCaption(canvas, Whole(entry), entry.Text("text"), ButtonStateOf(entry), context);
 }
 
 void ShopArrow(raster::Canvas& canvas, const LayoutEntry& entry, const LookContext&) {
-    PaintShopArrow(canvas, Whole(entry), entry.Text("dir") == "up", StateOf(entry));
+    PaintShopArrow(canvas, Whole(entry), entry.Text("dir") == "up", ButtonStateOf(entry));
 }
 
 // 商店_01.TGA: the room. A parchment leaf at the left for the list of the
