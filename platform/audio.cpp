@@ -242,4 +242,11 @@ void CloseAudio() {
     slot.isSdl = false;
 }
 
+void UseAudioDevice(std::unique_ptr<AudioDevice> device) {
+    AudioSlot& slot = Slot();
+    slot.device = device ? std::move(device) : MakeNullAudioDevice();
+    slot.isSdl = false;
+    slot.nullChosen = true;
+}
+
 }  // namespace platform

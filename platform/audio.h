@@ -62,5 +62,8 @@ void OpenAudio();
 void UseNullAudio();
 // Closes the device; the null device takes its place.
 void CloseAudio();
+// Plays through the given device for the rest of the process (OpenAudio
+// leaves it in place). Tests hand in a device that records what is played.
+void UseAudioDevice(std::unique_ptr<AudioDevice> device);
 
 }  // namespace platform

@@ -19,5 +19,6 @@ void BuildStoryRoles(const BuildContext& context);  // data/dat/role_01.dat .. r
 void BuildStoryArt(const BuildContext& context);  // data/Ani/Story*.Ani (before the scripts, which check against them)
 void BuildStoryScripts(const BuildContext& context);  // data/dat/start01.txt, stroy01.txt, endstroy*, monthtalk*
 void BuildUiPackages(const BuildContext& context);  // data/Ani/*.Ani from content/ui
+void BuildBuildingChoice(const BuildContext& context);  // data/Ani/SelectBuilding.Ani, Building.Ani (after the buildings)
 
 }  // namespace vornbuild

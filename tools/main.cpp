@@ -26,10 +26,11 @@ constexpr Generator kGenerators[] = {
     {"effects", vornbuild::BuildDiceEffects},
     {"leaves", vornbuild::BuildWeatherLeaves},
     {"figures", vornbuild::BuildFigures},
+    {"ui", vornbuild::BuildUiPackages},
     {"story_roles", vornbuild::BuildStoryRoles},
     {"story_art", vornbuild::BuildStoryArt},
     {"story_scripts", vornbuild::BuildStoryScripts},
-    {"ui", vornbuild::BuildUiPackages},
+    {"building_choice", vornbuild::BuildBuildingChoice},
 };
 
 }  // namespace

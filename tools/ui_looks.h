@@ -27,6 +27,7 @@ void AddCardLooks(LookTable& looks);       // item card faces and captions
 void AddShopLooks(LookTable& looks);       // card album, player sheet, mini-map frames, card shop
 void AddPortraitLooks(LookTable& looks);   // the eight characters in three sizes
 void AddSceneryLooks(LookTable& looks);    // backgrounds, quit sign and the other shared pictures
+void AddSaveOptionLooks(LookTable& looks); // save and load slots, the options panel
 
 // Button pictures shared by several files (ui_boxes.cpp): the line's
 // state=normal|lit|pressed, and the caption letters for that state.

@@ -22,6 +22,7 @@ const LookTable& AllLooks() {
         AddShopLooks(table);
         AddPortraitLooks(table);
         AddSceneryLooks(table);
+        AddSaveOptionLooks(table);
         return table;
     }();
     return looks;

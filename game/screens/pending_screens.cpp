@@ -1,6 +1,7 @@
 #include "game/pauses/board_background.h"
 #include "game/screens/pending_screens.h"
 
+#include "game/pauses/board_background.h"
 #include "game/pauses/wait_time.h"
 #include "game/record/game_state.h"
 #include "game/screens/game_play.h"
@@ -30,19 +31,3 @@ void OpenGamble_02() { EndTurnAsPlainLand(); }
 void OpenGamble_03() { EndTurnAsPlainLand(); }
 
 void OpenStockMarket() {}
-
-void OpenWin(int32_t /*player*/, T_UI_Event /*onClose*/) {}
-void OpenGameOver(T_UI_Event /*onClose*/, T_UI_Event /*onBackground*/) {}
-
-void OpenBankrupt(int32_t /*player*/, T_UI_Event onBackground) {
-    StartWaitTime(kScreenEndPause, std::move(onBackground));
-}
-
-void ReturnToMainMenu() {
-    if (UI_Manage != nullptr) {
-        UI_Manage->Clear();
-    }
-    if (ControllerLinks.OpenMainMenu != nullptr) {
-        ControllerLinks.OpenMainMenu();
-    }
-}

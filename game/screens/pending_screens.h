@@ -1,6 +1,6 @@
 #pragma once
 // Screens the rules open whose own modules are not written yet: stock
-// market, the three casinos and the win, game-over and bankruptcy notices.
+// market and the three casinos.
 // Each routine here keeps its final signature, so the rules call it where
 // the screen belongs; until the screen exists it does what the turn needs to
 // go on. A screen module that arrives takes its routine out of this file.
@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "frame/ui_manage.h"
+#include "game/screens/win_lose.h"  // OpenWin, OpenGameOver, OpenBankrupt
 
 // ---- opened on arrival: the turn ends when they close ----
 
@@ -21,17 +22,3 @@ void OpenGamble_03();
 
 // Stand-in: nothing opens and the walk goes on.
 void OpenStockMarket();
-
-// ---- end of the game ----
-
-// The winner's screen for seat `player` (1-based). Stand-in: nothing opens
-// and the game goes on (leaving for the title from inside a rules tick would
-// free the board under the tick).
-void OpenWin(int32_t player, T_UI_Event onClose);
-// Stand-in: as OpenWin.
-void OpenGameOver(T_UI_Event onClose, T_UI_Event onBackground);
-// The bankruptcy notice of seat `player` (1-based). Stand-in: ends the turn
-// (6 ticks), as the notice does when it closes.
-void OpenBankrupt(int32_t player, T_UI_Event onBackground);
-// Frees every screen object, the board included, and opens the title screen.
-void ReturnToMainMenu();

@@ -1,0 +1,79 @@
+#include "game/story/vorn_talk.h"
+
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+#include "frame/global_data.h"
+#include "frame/quit_flag.h"
+#include "frame/screen_protocol.h"
+#include "frame/tokenizer.h"
+#include "game/story/sprite_langeage.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+
+T_VornTalk* VornTalk = nullptr;
+
+namespace {
+constexpr uint16_t kEscapeKey = 27;
+}  // namespace
+
+T_VornTalk::T_VornTalk() { CreateSpriteLangeage(); }
+
+T_VornTalk::~T_VornTalk() {
+    if (VornTalk == this) {
+        VornTalk = nullptr;
+    }
+}
+
+void T_VornTalk::DrawBackground() { OnBackground.Call(); }
+
+void T_VornTalk::Run() {
+    if (QuitFlag != 0) {
+        return;
+    }
+    if (SpriteLangeage != nullptr && SpriteLangeage->Running != 0) {
+        try {
+            SpriteLangeage->Run();
+        } catch (const std::runtime_error& error) {
+            // A broken script shows the error box; the frame, and the game,
+            // go on (the player can still leave the scene with Escape).
+            platform::ReportRuntimeError(error);
+        }
+        if (GData.KeyCode == kEscapeKey) {
+            // EndTalk frees this object: keep the continuation first.
+            const T_UI_Event onEnd = OnEnd;
+            EndTalk();
+            onEnd.Call();
+        }
+        return;
+    }
+    const T_UI_Event onEnd = OnEnd;
+    EndTalk();
+    // The click that ended the scene must not reach the next screen.
+    GData.LeftDown = 0;
+    GData.LeftUp = 0;
+    onEnd.Call();
+}
+
+void StartTalk(const std::string& fileName, T_UI_Event onBackground, T_UI_Event onEnd) {
+    if (VornTalk != nullptr || UI_Manage == nullptr || !platform::FileExists(fileName)) {
+        return;
+    }
+    auto talk = std::make_unique<T_VornTalk>();
+    talk->OnBackground = std::move(onBackground);
+    talk->OnEnd = std::move(onEnd);
+    AddScreen(VornTalk, std::move(talk));
+    T_SpriteLangeage& script = *SpriteLangeage;
+    script.Tokens.clear();
+    LoadTextTokens(fileName, &script.Tokens);
+    script.Start();
+}
+
+void EndTalk() {
+    if (VornTalk == nullptr) {
+        return;
+    }
+    FreeSpriteLangeage();
+    RemoveScreen(VornTalk);
+}
