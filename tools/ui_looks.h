@@ -28,6 +28,7 @@ void AddShopLooks(LookTable& looks);       // card album, player sheet, mini-map
 void AddPortraitLooks(LookTable& looks);   // the eight characters in three sizes
 void AddSceneryLooks(LookTable& looks);    // backgrounds, quit sign and the other shared pictures
 void AddSaveOptionLooks(LookTable& looks); // save and load slots, the options panel
+void AddBankLooks(LookTable& looks);       // bank panel and keys, chance and destiny cards
 
 // Button pictures shared by several files (ui_boxes.cpp): the line's
 // state=normal|lit|pressed, and the caption letters for that state.

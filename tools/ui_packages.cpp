@@ -23,6 +23,7 @@ const LookTable& AllLooks() {
         AddPortraitLooks(table);
         AddSceneryLooks(table);
         AddSaveOptionLooks(table);
+        AddBankLooks(table);
         return table;
     }();
     return looks;

@@ -15,7 +15,6 @@
 #include "game/rules/land_rules.h"
 #include "game/rules/rules_text.h"
 #include "game/rules/stock_market_model.h"
-#include "game/pauses/board_background.h"
 #include "game/screens/chance_destiny.h"
 #include "game/screens/pending_screens.h"
 #include "game/vorn_main.h"

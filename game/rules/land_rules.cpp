@@ -11,6 +11,7 @@
 #include "game/record/game_state.h"
 #include "game/record/game_tables.h"
 #include "game/rules/computer_players.h"
+#include "game/rules/rules_basics.h"
 #include "game/rules/rules_text.h"
 #include "game/rules/turn_machine.h"
 #include "game/screens/game_play.h"
@@ -29,8 +30,6 @@ constexpr int32_t kMaxFloors = 3;
 constexpr uint8_t kCardTimeOut = 60;
 constexpr int32_t kMaxTollColumn = 4;
 
-int SeatCount() { return std::min<int>(GameData.PlayerCount, kSeatCount); }
-
 bool IsLand(int32_t landIndex) {
     return landIndex >= 0 && landIndex < GameData.LandCount && landIndex < kMaxLands;
 }
@@ -41,11 +40,6 @@ bool IsLand(int32_t landIndex) {
 int32_t Trunc(long double value) {
     constexpr long double kLimit = std::numeric_limits<int32_t>::max();
     return static_cast<int32_t>(std::trunc(std::clamp(value, -kLimit, kLimit)));
-}
-
-int32_t AddClamped(int64_t a, int64_t b) {
-    return static_cast<int32_t>(std::clamp<int64_t>(a + b, -std::numeric_limits<int32_t>::max(),
-                                                    std::numeric_limits<int32_t>::max()));
 }
 
 // Only the low 16 bits of an area number count.
@@ -108,6 +102,25 @@ std::string BuyQuestion(const T_LandData& land, int32_t landType) {
     }
     text += FormatText("\\n你確定要購買嗎?");
     return text;
+}
+
+// Pays for a floor or a building and raises it, or refuses for lack of cash;
+// either way the turn ends. A refusal leaves the question's seat pending.
+int32_t RaiseBuilding(T_LandData& land, int buyer, int32_t level, int32_t spriteCode) {
+    const int32_t cost = BuildCostFor(land, buyer);
+    // The cash must exceed the cost; exactly the cost is not enough.
+    if (cost < GameData.Players[buyer].Cash) {
+        GameMain->AddMoney(static_cast<int16_t>(buyer), -cost);
+        land.Level = level;
+        GameMain->SetBuildingFrame(land.GroundNo, static_cast<int16_t>(land.Owner),
+                                   static_cast<int16_t>(spriteCode));
+        PendingBuyer = 0;
+        EndTurn(kLongPause);
+        return cost;
+    }
+    EndTurn(kLongPause);
+    ShowNoCash();
+    return 0;
 }
 
 }  // namespace
@@ -244,7 +257,7 @@ TollBill ComputeToll(int32_t landIndex) {
         toll *= 2;
         bill.Notes += FormatText("地價高漲 , 付雙倍過路費\\n");
     }
-    bill.Toll = AddClamped(toll, 0);
+    bill.Toll = ClampedSum(toll, 0);
     return bill;
 }
 
@@ -272,7 +285,7 @@ void PayToll(int32_t landIndex) {
                              FormatText("給『 %s 』\\n", FieldText(owning.Name).c_str()) + bill.Notes;
     GameMain->AddMoney(static_cast<int16_t>(visitor), -bill.Toll);
     // The owner is paid into the bank, not into cash.
-    owning.Deposit = AddClamped(owning.Deposit, bill.Toll);
+    owning.Deposit = ClampedSum(owning.Deposit, bill.Toll);
     if (GameData.Players[visitor].Computer == 1) {
         GameMain->PlaySound(kComputerSound);
         ShowMsgBox3Time(text, MsgBoxTime, BoardBackground());
@@ -346,19 +359,7 @@ int32_t AddFloor() {
         ++floors;
     }
     floors = std::min(floors, kMaxFloors);
-    const int32_t cost = BuildCostFor(*land, buyer);
-    if (cost < GameData.Players[buyer].Cash) {
-        GameMain->AddMoney(static_cast<int16_t>(buyer), -cost);
-        land->Level = floors;
-        GameMain->SetBuildingFrame(land->GroundNo, static_cast<int16_t>(land->Owner),
-                                   static_cast<int16_t>(floors));
-        PendingBuyer = 0;
-        EndTurn(kLongPause);
-        return cost;
-    }
-    EndTurn(kLongPause);
-    ShowNoCash();
-    return 0;
+    return RaiseBuilding(*land, buyer, floors, floors);
 }
 
 int32_t BuildCommercial(int32_t kind) {
@@ -367,18 +368,6 @@ int32_t BuildCommercial(int32_t kind) {
     if (land == nullptr || kind < bkOffice || kind > bkMall) {
         return 0;
     }
-    const int32_t cost = BuildCostFor(*land, buyer);
-    if (cost < GameData.Players[buyer].Cash) {
-        GameMain->AddMoney(static_cast<int16_t>(buyer), -cost);
-        land->Level = kind;
-        // Sprite codes 4..7 are the four commercial buildings.
-        GameMain->SetBuildingFrame(land->GroundNo, static_cast<int16_t>(land->Owner),
-                                   static_cast<int16_t>(kind + 3));
-        PendingBuyer = 0;
-        EndTurn(kLongPause);
-        return cost;
-    }
-    EndTurn(kLongPause);
-    ShowNoCash();
-    return 0;
+    // Sprite codes 4..7 are the four commercial buildings.
+    return RaiseBuilding(*land, buyer, kind, kind + 3);
 }

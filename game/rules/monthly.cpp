@@ -12,6 +12,7 @@
 #include "game/record/game_state.h"
 #include "game/record/game_tables.h"
 #include "game/rules/computer_players.h"
+#include "game/rules/rules_basics.h"
 #include "game/rules/rules_text.h"
 #include "game/screens/game_play.h"
 #include "game/screens/month_top.h"
@@ -30,14 +31,6 @@ constexpr int32_t kTaxSound = 31;
 constexpr int16_t kTaxLevel = 4;
 // Subsidy by game level on the first board; the second board pays double.
 constexpr std::array<int32_t, kTaxLevel> kSubsidy = {3500, 2000, 1000, 500};
-
-// Money stays a 32-bit amount: a sum beyond it stops at the limit.
-int32_t AddClamped(int64_t a, int64_t b) {
-    return static_cast<int32_t>(std::clamp<int64_t>(a + b, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
-
-int SeatCount() { return std::min<int>(GameData.PlayerCount, kSeatCount); }
 
 bool MonthIsDue() {
     return GameData.DayCount > 0 && GameData.Day == 1 &&
@@ -60,7 +53,7 @@ void PayInterest() {
         }
         T_PlayerData& player = GameData.Players[seat];
         const int32_t interest = static_cast<int32_t>(int64_t{player.Deposit} * rate / 100);
-        player.Deposit = AddClamped(player.Deposit, interest);
+        player.Deposit = ClampedSum(player.Deposit, interest);
         text += FormatText("『 %s 』\\n    存款增加『 %d 』\\n", FieldText(player.Name).c_str(), interest);
     }
     GameMain->PlaySound(kInterestSound);
@@ -104,6 +97,6 @@ void StartTileBonus() {
     }
     // Straight into cash: a tax above the cash leaves it negative and the
     // deposit untouched.
-    player.Cash = AddClamped(player.Cash, amount);
+    player.Cash = ClampedSum(player.Cash, amount);
     ShowMsgBoxTime(text, MsgBoxTime, 0, 0, BoardBackground());
 }

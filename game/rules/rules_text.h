@@ -23,16 +23,20 @@ std::string FieldText(const char (&field)[N]) {
 }
 
 // printf into a string: the UTF-8 pattern is turned into Big5 first, so %s
-// arguments must be Big5.
+// arguments must be Big5. Without arguments the text is taken as it stands.
 template <typename... Args>
 std::string FormatText(const char* utf8Pattern, Args... args) {
     const std::string pattern = platform::Utf8ToBig5(utf8Pattern);
-    const int length = std::snprintf(nullptr, 0, pattern.c_str(), args...);
-    if (length <= 0) {
-        return {};
+    if constexpr (sizeof...(Args) == 0) {
+        return pattern;
+    } else {
+        const int length = std::snprintf(nullptr, 0, pattern.c_str(), args...);
+        if (length <= 0) {
+            return {};
+        }
+        std::string text(static_cast<size_t>(length) + 1, '\0');
+        std::snprintf(text.data(), text.size(), pattern.c_str(), args...);
+        text.resize(static_cast<size_t>(length));
+        return text;
     }
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    std::snprintf(text.data(), text.size(), pattern.c_str(), args...);
-    text.resize(static_cast<size_t>(length));
-    return text;
 }

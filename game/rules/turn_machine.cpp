@@ -16,6 +16,7 @@
 #include "game/rules/end_of_game.h"
 #include "game/rules/land_rules.h"
 #include "game/rules/monthly.h"
+#include "game/rules/rules_basics.h"
 #include "game/rules/rules_text.h"
 #include "game/rules/stock_market_model.h"
 #include "game/screens/game_play.h"
@@ -36,8 +37,6 @@ constexpr int32_t kSleepPauseTicks = 6;
 constexpr uint16_t kPoseAwake = 1;
 constexpr uint16_t kPoseAsleep = 5;
 constexpr int32_t kComputerSound = 7;
-
-int SeatCount() { return std::min<int>(GameData.PlayerCount, kSeatCount); }
 
 bool IsSeat(int seatNo) { return seatNo >= 1 && seatNo <= SeatCount(); }
 
@@ -159,18 +158,63 @@ void RunFigurePass(int currentIndex) {
     }
 }
 
-bool StandsStill(const ManRecord& man) { return man.X == man.DestX && man.Y == man.DestY; }
-
-bool StandsOnTarget(const FigureRecord* figure, const ManRecord& man) {
-    return figure != nullptr && figure->Desc.X == man.X && figure->Desc.Y == man.Y;
-}
-
 const T_LandData* LandUnder(int seatIndex) {
     const int tile = GameData.Moves[seatIndex].Tile;
     if (tile < 0 || tile >= GameData.LandCount || tile >= kMaxLands) {
         return nullptr;
     }
     return &GameData.Lands[tile];
+}
+
+void ShowNotice(const char* utf8) { ShowMsgBox(platform::Utf8ToBig5(utf8), BoardBackground()); }
+
+void AskToEnter(const char* utf8Question, void (*open)()) {
+    ShowMsgBoxOKNO(platform::Utf8ToBig5(utf8Question), T_UI_Event(open), {}, BoardBackground());
+}
+void AskEnterBank() { AskToEnter("要進入銀行嗎? ", OpenBank); }
+void AskEnterStore() { AskToEnter("要進入卡片商店嗎? ", OpenStore); }
+void AskEnterStockMarket() { AskToEnter("要進入股市嗎? ", OpenStockMarket); }
+
+// What a seat does on the bank, card shop or stock market it steps on; a
+// closed bank or market only shows its notice.
+struct FacilityVisit {
+    void (*Bank)();
+    void (*CardShop)();
+    void (*StockMarket)();
+};
+
+void VisitFacility(const FacilityVisit& visit) {
+    const T_LandData* land = LandUnder(GameData.CurPlayerNo - 1);
+    if (land == nullptr) {
+        return;
+    }
+    switch (land->LandType) {
+        case ltBank:
+            if (GameData.BankClosed == 0) {
+                visit.Bank();
+            } else {
+                ShowNotice("銀行停止兌換現金");
+            }
+            break;
+        case ltCardShop:
+            visit.CardShop();
+            break;
+        case ltStockMarket:
+            if (GameData.StockMarketClosed == 0) {
+                visit.StockMarket();
+            } else {
+                ShowNotice("股市休市");
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+bool StandsStill(const ManRecord& man) { return man.X == man.DestX && man.Y == man.DestY; }
+
+bool StandsOnTarget(const FigureRecord* figure, const ManRecord& man) {
+    return figure != nullptr && figure->Desc.X == man.X && figure->Desc.Y == man.Y;
 }
 
 // One land further; the facilities and land 0 act on every land stepped on.
@@ -195,7 +239,7 @@ void WalkOneLand(int seatIndex) {
 }
 
 void StartTurn(int seatIndex) {
-    const T_PlayerStatus& status = GameData.Status[seatIndex];
+    T_PlayerStatus& status = GameData.Status[seatIndex];
     T_PlayerMove& move = GameData.Moves[seatIndex];
     const bool free = status.SleepTurns == 0 && status.Blocked1 == 0 && status.Blocked2 == 0 &&
                       status.Asleep == 0;
@@ -211,9 +255,10 @@ void StartTurn(int seatIndex) {
     // turn; a computer's roll is shown the same way.
     StartDiceWaitTime(seatIndex, kDicePauseTicks, BoardBackground());
     GameMain->NextPlayer();
-    T_PlayerStatus& stay = GameData.Status[seatIndex];
-    if (move.Steps > 0 && stay.StayCard == 1) {
-        stay.StayCard = 0;
+    // A stay card cancels the roll after the dice were shown: the figure
+    // stays and arrives again where it stands.
+    if (move.Steps > 0 && status.StayCard == 1) {
+        status.StayCard = 0;
         move.Steps = 0;
     }
 }
@@ -315,62 +360,9 @@ int32_t MoveStep(ManRecord* man) {
 }
 
 void AskEnterFacility() {
-    const int cur = GameData.CurPlayerNo - 1;
-    const T_LandData* land = LandUnder(cur);
-    if (land == nullptr) {
-        return;
-    }
-    switch (land->LandType) {
-        case ltBank:
-            if (GameData.BankClosed == 0) {
-                ShowMsgBoxOKNO(platform::Utf8ToBig5("要進入銀行嗎? "), T_UI_Event(OpenBank), {},
-                               BoardBackground());
-            } else {
-                ShowMsgBox(platform::Utf8ToBig5("銀行停止兌換現金"), BoardBackground());
-            }
-            break;
-        case ltCardShop:
-            ShowMsgBoxOKNO(platform::Utf8ToBig5("要進入卡片商店嗎? "), T_UI_Event(OpenStore), {},
-                           BoardBackground());
-            break;
-        case ltStockMarket:
-            if (GameData.StockMarketClosed == 0) {
-                ShowMsgBoxOKNO(platform::Utf8ToBig5("要進入股市嗎? "), T_UI_Event(OpenStockMarket), {},
-                               BoardBackground());
-            } else {
-                ShowMsgBox(platform::Utf8ToBig5("股市休市"), BoardBackground());
-            }
-            break;
-        default:
-            break;
-    }
+    VisitFacility({AskEnterBank, AskEnterStore, AskEnterStockMarket});
 }
 
 void ComputerEnterFacility() {
-    const int cur = GameData.CurPlayerNo - 1;
-    const T_LandData* land = LandUnder(cur);
-    if (land == nullptr) {
-        return;
-    }
-    switch (land->LandType) {
-        case ltBank:
-            if (GameData.BankClosed == 0) {
-                ComputerBank();
-            } else {
-                ShowMsgBox(platform::Utf8ToBig5("銀行停止兌換現金"), BoardBackground());
-            }
-            break;
-        case ltCardShop:
-            ComputerCardShop();
-            break;
-        case ltStockMarket:
-            if (GameData.StockMarketClosed == 0) {
-                ComputerStockTrade();
-            } else {
-                ShowMsgBox(platform::Utf8ToBig5("股市休市"), BoardBackground());
-            }
-            break;
-        default:
-            break;
-    }
+    VisitFacility({ComputerBank, ComputerCardShop, ComputerStockTrade});
 }

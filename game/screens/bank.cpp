@@ -9,8 +9,8 @@
 #include "frame/quit_flag.h"
 #include "frame/screen_protocol.h"
 #include "frame/text.h"
-#include "frame/vx_graphics.h"
 #include "game/record/game_state.h"
+#include "game/screens/screen_pictures.h"
 #include "platform/text_encoding.h"
 
 T_Bank* Bank = nullptr;
@@ -35,12 +35,8 @@ constexpr uint8_t kEntryOpen = 255;
 // Keys before OK in the order the keypad offers them; the rest follow it.
 constexpr size_t kKeysBeforeOk = 2;
 
-PicRef Picture(const std::string& utf8Name) {
-    return zo_Get_UI_Data_By_Filename(platform::Utf8ToBig5(utf8Name).c_str());
-}
-
 T_BankButton ButtonNamed(const std::string& stem) {
-    return {Picture("銀行_02_" + stem + ".tga"), Picture("銀行_02_" + stem + "_d.tga")};
+    return {ScreenPicture("銀行_02_" + stem + ".tga"), ScreenPicture("銀行_02_" + stem + "_d.tga")};
 }
 
 // The seat whose turn it is, or null when the record names none.
@@ -58,10 +54,8 @@ int32_t Sum(int64_t a, int64_t b) {
 }  // namespace
 
 T_Bank::T_Bank() {
-    if (Picture(kProbe) == nullptr) {
-        LoadAniToUI(kPackage);
-    }
-    PanelPic = Picture(kProbe);
+    LoadPackageUnlessKnown(kProbe, kPackage);
+    PanelPic = ScreenPicture(kProbe);
     SaveButton = ButtonNamed("save");
     TakeButton = ButtonNamed("take");
     OkButton = ButtonNamed("ok");

@@ -11,9 +11,9 @@
 #include "frame/random.h"
 #include "frame/screen_protocol.h"
 #include "frame/text.h"
-#include "frame/vx_graphics.h"
 #include "game/record/game_state.h"
 #include "game/rules/turn_machine.h"
+#include "game/screens/screen_pictures.h"
 
 T_ChanceDestiny* ChanceDestiny = nullptr;
 
@@ -50,7 +50,7 @@ void PlaySound(int32_t sound) {
 PicRef CardPicture(const char* kind, int number) {
     char name[32];
     std::snprintf(name, sizeof name, "%s%.2d.tga", kind, number);
-    return zo_Get_UI_Data_By_Filename(name);
+    return ScreenPicture(name);
 }
 
 void Show(std::unique_ptr<T_ChanceDestiny> screen) { AddScreen(ChanceDestiny, std::move(screen)); }
@@ -59,9 +59,7 @@ void Show(std::unique_ptr<T_ChanceDestiny> screen) { AddScreen(ChanceDestiny, st
 
 T_ChanceDestiny::T_ChanceDestiny(T_UI_Event onBackground, int32_t timeOut, int16_t target, uint8_t card)
     : OnBackground(std::move(onBackground)), TimeOut(timeOut), Card(card), Target(target) {
-    if (zo_Get_UI_Data_By_Filename(kProbe) == nullptr) {
-        LoadAniToUI(kPackage);
-    }
+    LoadPackageUnlessKnown(kProbe, kPackage);
     for (int n = 1; n <= kChanceCardsPerKind; ++n) {
         ChancePics[static_cast<size_t>(n) - 1] = CardPicture("chance", n);
         DestinyPics[static_cast<size_t>(n) - 1] = CardPicture("destiny", n);

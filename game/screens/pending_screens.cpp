@@ -1,4 +1,3 @@
-#include "game/pauses/board_background.h"
 #include "game/screens/pending_screens.h"
 
 #include "game/pauses/board_background.h"
@@ -12,7 +11,6 @@ namespace {
 // A person reads the board a little longer than the computer needs.
 constexpr int32_t kPersonEndPause = 12;
 constexpr int32_t kComputerEndPause = 6;
-constexpr int32_t kScreenEndPause = 6;
 
 bool CurrentSeatIsComputer() {
     const int cur = GameData.CurPlayerNo - 1;

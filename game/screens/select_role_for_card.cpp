@@ -11,6 +11,7 @@
 #include "frame/vx_map.h"
 #include "game/record/game_state.h"
 #include "game/rules/turn_machine.h"
+#include "game/screens/screen_pictures.h"
 #include "platform/text_encoding.h"
 
 uint8_t SelectedRole = 0;
@@ -40,7 +41,7 @@ int32_t SelectRoleFigureX(int32_t seat) { return kFirstFigureX + kFigureSpacing 
 
 T_SelectRoleForCard::T_SelectRoleForCard(T_UI_Event onChosen, T_UI_Event onBackground)
     : OnChosen(std::move(onChosen)), OnBackground(std::move(onBackground)) {
-    TalkBoxPic = zo_Get_UI_Data_By_Filename("talkbox_01.tga");
+    TalkBoxPic = ScreenPicture("talkbox_01.tga");
 }
 
 T_SelectRoleForCard::~T_SelectRoleForCard() {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/vx.h"
@@ -21,7 +22,8 @@
 
 namespace boxes_test {
 
-// The bottom screen: counts its frames and the clicks that reach it.
+// The bottom screen: counts its frames and the clicks that reach it, and runs
+// what a test gives it each frame (as the board runs its HUD).
 class Floor : public T_UI_Obj {
 public:
     void Run() override {
@@ -29,9 +31,13 @@ public:
         if (GData.LeftUp > 0) {
             ++ClicksSeen;
         }
+        if (EachFrame) {
+            EachFrame();
+        }
     }
     int Frames = 0;
     int ClicksSeen = 0;
+    std::function<void()> EachFrame;
 };
 
 class ScreenTest : public gametest::EngineTest {
@@ -70,10 +76,10 @@ protected:
 
     static platform::HeadlessBackend& Headless() { return *platform::CurrentHeadless(); }
 
-    // After a stall the tick timers restart from the current time, so from
-    // here on every kFrameMs raises tick flag 8 exactly once.
+    // Restarts every tick timer from now, so that from here on every kFrameMs
+    // raises tick flag 8 exactly once, whatever the clock did before.
     static void SyncTickFlags() {
-        Headless().AdvanceClock(1000);
+        zo_Tick_Data_Full();
         zo_Make_Tick_Data();
         zo_Tick_Data_Clear();
     }
