@@ -19,6 +19,7 @@ const LookTable& AllLooks() {
         AddHudLooks(table);
         AddBoxLooks(table);
         AddCardLooks(table);
+        AddShopLooks(table);
         AddPortraitLooks(table);
         AddSceneryLooks(table);
         AddSaveOptionLooks(table);

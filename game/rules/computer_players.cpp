@@ -11,6 +11,7 @@
 #include "game/pauses/wait_time.h"
 #include "game/record/game_state.h"
 #include "game/record/game_tables.h"
+#include "game/rules/item_cards.h"
 #include "game/rules/land_rules.h"
 #include "game/rules/rules_text.h"
 #include "game/rules/stock_market_model.h"

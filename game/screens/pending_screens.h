@@ -1,6 +1,6 @@
 #pragma once
-// Screens the rules open whose own modules are not written yet: item cards,
-// card shop, stock market and the three casinos.
+// Screens the rules open whose own modules are not written yet: stock
+// market and the three casinos.
 // Each routine here keeps its final signature, so the rules call it where
 // the screen belongs; until the screen exists it does what the turn needs to
 // go on. A screen module that arrives takes its routine out of this file.
@@ -18,14 +18,7 @@ void OpenGamble_01();
 void OpenGamble_02();
 void OpenGamble_03();
 
-// ---- item cards ----
-
-// Applies card `kind` for seat index `player`; `slot` is the 1-based slot
-// that held it (0: none). Stand-in: nothing happens and the card stays.
-void UseItemCard(int32_t player, uint8_t kind, uint8_t slot);
-
 // ---- facilities met while walking: the walk goes on when they close ----
 
-// Stand-ins: nothing opens and the walk goes on.
-void OpenStore();
+// Stand-in: nothing opens and the walk goes on.
 void OpenStockMarket();
