@@ -25,6 +25,9 @@ void AddBoxLooks(LookTable& looks);        // message boxes, their buttons, dice
 void AddCardLooks(LookTable& looks);       // item card faces and captions
 void AddPortraitLooks(LookTable& looks);   // the eight characters in three sizes
 void AddSceneryLooks(LookTable& looks);    // backgrounds, quit sign and the other shared pictures
+void AddTitleLooks(LookTable& looks);      // the title scene, its name and buttons
+void AddSetupLooks(LookTable& looks);      // the new-game settings and characters screens
+void AddEndingLooks(LookTable& looks);     // victory, game over, bankruptcy
 
 // Every look of every file.
 const LookTable& AllLooks();

@@ -21,6 +21,9 @@ const LookTable& AllLooks() {
         AddCardLooks(table);
         AddPortraitLooks(table);
         AddSceneryLooks(table);
+        AddTitleLooks(table);
+        AddSetupLooks(table);
+        AddEndingLooks(table);
         return table;
     }();
     return looks;
