@@ -38,33 +38,22 @@ bool MouseOver(PicRef pic, int32_t x, int32_t y) {
                                       GData.MouseY) != 0;
 }
 
-}  // namespace
-
-void T_VornMain::DrawPic(PicRef pic, int32_t x, int32_t y, int32_t mode, int32_t colour) {
-    Draw(pic, x, y, static_cast<uint32_t>(colour), mode);
-}
-
-uint8_t T_VornMain::PicButton(PicRef hover, PicRef pressed, int32_t x, int32_t y) {
-    if (hover == nullptr || !MouseOver(hover, x, y)) {
-        return kButtonNone;
-    }
+// A button under the mouse: the pressed picture while held, else its look
+// (in the given colour and mode); a release over it is a click, used up here.
+uint8_t PressedOrHovered(PicRef look, PicRef pressed, int32_t x, int32_t y, uint32_t tint, int32_t mode) {
     uint8_t result = kButtonHover;
     if (GData.LeftHeld > 0) {
         Draw(pressed, x, y);
         result = kButtonHeld;
     } else {
-        Draw(hover, x, y);
+        Draw(look, x, y, tint, mode);
     }
     if (GData.LeftUp > 0) {
-        PlaySound(kPicButtonSound);
         GData.LeftUp = 0;
         result = kButtonClicked;
     }
-    GData.LeftDown = 0;
     return result;
 }
-
-namespace {
 
 // The common body of the glow and highlight buttons: always drawn, tinted
 // under the mouse, the pressed picture while held. Uses up the click.
@@ -76,21 +65,26 @@ uint8_t TintButton(PicRef pic, PicRef pressed, int32_t x, int32_t y, uint32_t ti
         Draw(pic, x, y);
         return kButtonNone;
     }
-    uint8_t result = kButtonHover;
-    if (GData.LeftHeld > 0) {
-        Draw(pressed, x, y);
-        result = kButtonHeld;
-    } else {
-        Draw(pic, x, y, tint, 7);
-    }
-    if (GData.LeftUp > 0) {
-        GData.LeftUp = 0;
-        result = kButtonClicked;
-    }
-    return result;
+    return PressedOrHovered(pic, pressed, x, y, tint, 7);
 }
 
 }  // namespace
+
+void T_VornMain::DrawPic(PicRef pic, int32_t x, int32_t y, int32_t mode, int32_t colour) {
+    Draw(pic, x, y, static_cast<uint32_t>(colour), mode);
+}
+
+uint8_t T_VornMain::PicButton(PicRef hover, PicRef pressed, int32_t x, int32_t y) {
+    if (hover == nullptr || !MouseOver(hover, x, y)) {
+        return kButtonNone;
+    }
+    const uint8_t result = PressedOrHovered(hover, pressed, x, y, 0, 0);
+    if (result == kButtonClicked) {
+        PlaySound(kPicButtonSound);
+    }
+    GData.LeftDown = 0;
+    return result;
+}
 
 uint8_t T_VornMain::GlowButton(PicRef pic, PicRef pressed, int32_t x, int32_t y) {
     const uint8_t result = TintButton(pic, pressed, x, y, kGlowTint);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/board_fixtures.h"
 #include "engine/formats.h"
 #include "engine/vx.h"
 #include "frame/global_data.h"
@@ -18,12 +19,8 @@ constexpr uint16_t kButtonColour = 0x001F;
 constexpr uint16_t kPressedColour = 0xF800;
 
 vxfmt::Picture Block(const std::string& name, uint16_t colour, uint16_t size) {
-    vxfmt::Picture picture;
+    vxfmt::Picture picture = boardtest::Block(colour, size, size);
     picture.name = name;
-    picture.width = size;
-    picture.height = size;
-    picture.kind = vxfmt::PixelKind::ColourKeyed;
-    picture.pixels.assign(size_t{size} * size, colour);
     return picture;
 }
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/board_fixtures.h"
 #include "engine/board_state.h"
 #include "engine/formats.h"
 #include "engine/man_format.h"
@@ -36,18 +37,6 @@ void WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& by
 
 void WriteText(const std::filesystem::path& path, const std::string& text) {
     WriteFile(path, text.data(), text.size());
-}
-
-vxfmt::Picture Block(uint16_t colour, uint16_t width, uint16_t height, int32_t ownX, int32_t ownY) {
-    vxfmt::Picture picture;
-    picture.name = "p";
-    picture.width = width;
-    picture.height = height;
-    picture.ownX = ownX;
-    picture.ownY = ownY;
-    picture.kind = vxfmt::PixelKind::ColourKeyed;
-    picture.pixels.assign(size_t{width} * height, colour);
-    return picture;
 }
 
 template <typename Record>
@@ -83,7 +72,7 @@ void WriteMiniBoard(const std::filesystem::path& root) {
     WriteFile(root / "data/map/map001.map", vxfmt::WriteMap(map));
 
     vxfmt::ManFile man;
-    man.frames.pictures.push_back(Block(0xF800, 16, 24, -8, -24));
+    man.frames.pictures.push_back(boardtest::Block(0xF800, 16, 24, -8, -24));
     man.At(5, vxfmt::ManPose::Stand) = {0, 1};
     const std::vector<uint8_t> manBytes = vxfmt::WriteMan(man);
     WriteFile(root / "data/man/NO_MAN.Man", manBytes);
@@ -94,7 +83,7 @@ void WriteMiniBoard(const std::filesystem::path& root) {
 
     // The first building picture sets every sprite's size: 31 x 40.
     vxfmt::Package ground;
-    ground.pictures.push_back(Block(0x07E0, 31, 40, 0, 0));
+    ground.pictures.push_back(boardtest::Block(0x07E0, 31, 40));
     WriteFile(root / "data/build/Ground0000.Ani", vxfmt::WritePackage(ground));
     WriteFile(root / "data/build/point01.Ani", vxfmt::WritePackage(ground));
 
