@@ -10,6 +10,7 @@
 #include "frame/quit_flag.h"
 #include "frame/screen_protocol.h"
 #include "frame/text.h"
+#include "frame/vx_graphics.h"
 #include "frame/vx_map.h"
 #include "game/pauses/board_background.h"
 #include "game/pauses/move_steps.h"
@@ -193,7 +194,7 @@ std::string LandTooltipText(const T_GameData& game, const T_LandData& land) {
 T_GamePlay::T_GamePlay() {
     for (const PackageProbe& entry : kPackages) {
         if (LookUp(entry.probe) == nullptr) {
-            zo_LoadAni_To_UI(entry.package, 0, 0);
+            LoadAniToUI(entry.package);
         }
     }
     for (size_t k = 0; k < framePics_.size(); ++k) {
