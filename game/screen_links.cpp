@@ -1,4 +1,6 @@
 #include "game/rules/stock_market_model.h"
+#include "game/rules/turn_machine.h"
+#include "game/screens/game_play.h"
 #include "game/screens/main_menu.h"
 #include "game/story/vorn_talk.h"
 #include "game/vorn_main.h"
@@ -8,4 +10,5 @@ void InstallScreenLinks() {
     ControllerLinks.StartTalk = StartTalk;
     ControllerLinks.OpenMainMenu = OpenMainMenu;
     ControllerLinks.SetUpNewMarket = SetUpNewMarket;
+    GamePlayLinks.GameTick = GameTick;
 }

@@ -1,10 +1,352 @@
+#include "game/pauses/board_background.h"
 #include "game/rules/computer_players.h"
 
-void ComputerLandAction(int16_t, int32_t, int32_t) {}
-void ComputerBuyOrBuild(int32_t, int32_t) {}
-void ComputerBank() {}
-void ComputerStockTrade() {}
-void ComputerCardShop() {}
-void ComputerUseCard(int16_t) {}
-void ComputerCasinoLow(int16_t, int32_t) {}
-void ComputerCasinoMid(int16_t, int32_t) {}
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "frame/random.h"
+#include "game/boxes/msg_box.h"
+#include "game/boxes/msg_box3.h"
+#include "game/pauses/wait_time.h"
+#include "game/record/game_state.h"
+#include "game/record/game_tables.h"
+#include "game/rules/rules_text.h"
+#include "game/rules/stock_market_model.h"
+#include "game/screens/game_play.h"
+#include "game/screens/pending_screens.h"
+#include "game/vorn_main.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr int32_t kNoticeSound = 7;
+constexpr int32_t kComputerEndPause = 6;
+// A computer keeps this much beyond a purchase, and this much to build.
+constexpr int64_t kReserveAfterPurchase = 10000;
+constexpr int64_t kWealthToBuild = 6000;
+constexpr int32_t kCardShopReserve = 20000;
+constexpr int kMostCardsBought = 8;
+
+int CurrentSeat() { return std::clamp(GameData.CurPlayerNo - 1, 0, kSeatCount - 1); }
+
+uint32_t Tick() { return platform::GetTickCount(); }
+
+// Every computer notice is announced by the same sound.
+void Notify(const std::string& text) {
+    GameMain->PlaySound(kNoticeSound);
+    ShowMsgBoxTime(text, MsgBoxTime, 0, 0, BoardBackground());
+}
+
+void EndTurn(int32_t ticks) { StartWaitTime(ticks, BoardBackground()); }
+
+std::string NameOf(const T_PlayerData& player) { return FieldText(player.Name); }
+
+std::string BuiltText(const T_LandData& land, int seat, int32_t paid) {
+    std::string text = FormatText("地名 : %s\n", FieldText(land.LandName).c_str());
+    if (GameData.Status[seat].HalfPriceDays > 0) {
+        text += FormatText("蓋屋半價\n");
+    }
+    return text + FormatText("加蓋費用 : %d\n", paid);
+}
+
+const char* CasinoHeading(int32_t landType) {
+    switch (landType) {
+        case ltCasinoBeginner: return "初級賭場\n";
+        case ltCasinoFirst: return "一級賭場\n";
+        case ltCasinoDark: return "暗黑賭場\n";
+        default: return "";
+    }
+}
+
+bool IsBuyableLot(int32_t landType) { return landType == ltGoldLot || landType == ltLot; }
+
+// Which cards a computer sells and buys at the card shop.
+bool SellsCard(int32_t kind) {
+    return kind == ckDice || kind == ckStay || kind == ckFrameUp || kind == ckCasinoWhite ||
+           kind == ckCasinoGreen;
+}
+bool BuysCard(int32_t kind) {
+    return kind == ckLimitUp || kind == ckLimitDown || kind == ckHibernate ||
+           kind == ckEqualWealth || kind == ckBuyLand || kind == ckCasinoGreen;
+}
+
+void BuyShares(T_PlayerData& player) {
+    for (int k = 0; k < kTradedStocks; ++k) {
+        const float price = GameData.StockStates[k].Price;
+        if (!(GameData.Stocks[k].StartPrice * 0.8 >= price) || price <= 0) {
+            continue;
+        }
+        const int64_t reserved = 3 * int64_t{player.StockValue};
+        const int64_t budget = player.Deposit > reserved ? (player.Deposit - reserved) / 3 : 0;
+        const double unitPrice = price / 100.0;
+        const auto shares = budget > 0 ? static_cast<int32_t>(std::trunc(budget / unitPrice)) : 0;
+        if (shares <= 0) {
+            continue;
+        }
+        T_StockHolding& holding = player.Holdings[k];
+        const auto cost = static_cast<int32_t>(std::trunc(shares * unitPrice));
+        const double paidHundredths = std::trunc(static_cast<double>(shares) * price);
+        const double numerator = static_cast<double>(holding.AvgCost) * holding.Shares + paidHundredths;
+        // The average is kept in 16 bits, as the record holds it.
+        holding.AvgCost = numerator > 0
+                              ? static_cast<int16_t>(static_cast<int64_t>(
+                                    std::trunc(numerator / (int64_t{holding.Shares} + shares))))
+                              : 0;
+        holding.Shares += shares;
+        player.Deposit -= cost;
+        Notify(FormatText("『 %s 』買進%s\n『 %d 』張股票", NameOf(player).c_str(),
+                          FieldText(holding.StockName).c_str(), shares));
+        return;
+    }
+}
+
+void SellShares(T_PlayerData& player) {
+    for (int k = 0; k < kTradedStocks; ++k) {
+        T_StockHolding& holding = player.Holdings[k];
+        const double price = GameData.StockStates[k].Price;
+        const bool gained =
+            std::trunc(price / 100.0) >= std::trunc(holding.AvgCost / 100.0 * 1.5);
+        if (!gained || holding.Shares <= 0) {
+            continue;
+        }
+        player.Deposit += static_cast<int32_t>(std::trunc(holding.Shares * (price / 100.0)));
+        Notify(FormatText("『 %s 』賣出%s\n『 %d 』張股票", NameOf(player).c_str(),
+                          FieldText(holding.StockName).c_str(), holding.Shares));
+        holding.Shares = 0;
+        holding.AvgCost = 0;
+    }
+}
+
+// Land purchase and building go through the land rules.
+int32_t BuildFloor() { return 0; }
+int32_t BuildOnGoldLot(int32_t) { return 0; }
+
+}  // namespace
+
+void ComputerLandAction(int16_t seatIndex, int32_t landIndex, int32_t landType) {
+    const int s = std::clamp<int>(seatIndex, 0, kSeatCount - 1);
+    if (GameData.Status[s].Blocked1 != 0 && GameData.Status[s].Blocked2 != 0) {
+        // Nothing in play sets both blockers; a record that has them would
+        // otherwise leave the turn without an end.
+        EndTurn(kComputerEndPause);
+        return;
+    }
+    switch (landType) {
+        case ltGoldLot:
+        case ltLot: ComputerBuyOrBuild(landIndex, landType); break;
+        case ltChance: OpenChanceDestiny(1, 60, BoardBackground()); break;
+        case ltDestiny: OpenChanceDestiny(2, 60, BoardBackground()); break;
+        case ltCasinoBeginner: ComputerCasinoLow(seatIndex, landType); break;
+        case ltCasinoFirst: ComputerCasinoMid(seatIndex, landType); break;
+        case ltCasinoDark: OpenGamble_03(); break;
+        default: EndTurn(kComputerEndPause); break;
+    }
+}
+
+void ComputerBuyOrBuild(int32_t landIndex, int32_t landType) {
+    EndTurn(kComputerEndPause);
+    if (landIndex < 0 || landIndex >= std::min(GameData.LandCount, kMaxLands)) {
+        return;
+    }
+    const int c = CurrentSeat();
+    T_PlayerData& player = GameData.Players[c];
+    T_LandData& land = GameData.Lands[landIndex];
+    const int64_t wealth = int64_t{player.Cash} + player.Deposit;
+    if (land.Owner <= 0) {
+        if (wealth - land.Price >= kReserveAfterPurchase && player.Cash > land.Price) {
+            land.Owner = GameData.CurPlayerNo;
+            GameMain->SetBuildingFrame(land.GroundNo, static_cast<int16_t>(land.Owner), 0);
+            GameMain->AddMoney(static_cast<int16_t>(c), -land.Price);
+            ++player.LandsOwned;
+            Notify(FormatText("購買『 %s 』\n", FieldText(land.LandName).c_str()) +
+                   FormatText("費用『 %d 』\n", land.Price));
+        }
+        return;
+    }
+    if (land.Owner != GameData.CurPlayerNo || wealth < kWealthToBuild || player.Cash <= land.BuildCost) {
+        return;
+    }
+    int32_t paid = 0;
+    if (landType == ltLot && land.Level < 3) {
+        PendingBuyer = GameData.CurPlayerNo;
+        paid = BuildFloor();
+    } else if (landType == ltGoldLot && land.Level == 0) {
+        const auto kind = static_cast<int32_t>((Tick() & 3) + 1);
+        PendingBuyer = GameData.CurPlayerNo;
+        paid = BuildOnGoldLot(kind);
+    }
+    if (paid > 0) {
+        Notify(BuiltText(land, c, paid));
+    }
+}
+
+void ComputerBank() {
+    const int c = CurrentSeat();
+    if (GameData.Status[c].SleepTurns != 0) {
+        return;
+    }
+    T_PlayerData& player = GameData.Players[c];
+    // Half in cash and half in the bank; with an odd total the side that
+    // receives ends with the larger half.
+    const int32_t half = static_cast<int32_t>((int64_t{player.Cash} + player.Deposit) / 2);
+    if (half < player.Deposit) {
+        const int32_t moved = player.Deposit - half;
+        player.Deposit -= moved;
+        player.Cash += moved;
+        Notify(FormatText("『 %s 』\n提款 %d", NameOf(player).c_str(), moved));
+    } else if (half > player.Deposit) {
+        const int32_t moved = player.Cash - half;
+        player.Cash -= moved;
+        player.Deposit += moved;
+        Notify(FormatText("『 %s 』\n存款 %d", NameOf(player).c_str(), moved));
+    }
+}
+
+void ComputerStockTrade() {
+    const int c = CurrentSeat();
+    if (GameData.Status[c].ComputerSeat == 0 || GameData.Status[c].SleepTurns != 0) {
+        return;
+    }
+    T_PlayerData& player = GameData.Players[c];
+    BuyShares(player);
+    SellShares(player);
+}
+
+void ComputerCardShop() {
+    const int c = CurrentSeat();
+    if (GameData.Status[c].ComputerSeat == 0) {
+        return;
+    }
+    T_PlayerData& player = GameData.Players[c];
+    const int held = std::min<int>(player.CardCount, kCardSlots);
+    int sold = 0;
+    for (int j = 0; j < held; ++j) {
+        if (!SellsCard(player.Cards[j]) || player.CardCount == 0) {
+            continue;
+        }
+        player.Cash += RandomPlusTick(10000, 1500) + 500;
+        const int last = std::min<int>(player.CardCount, kCardSlots) - 1;
+        player.Cards[j] = player.Cards[last];
+        player.Cards[last] = 0;
+        --player.CardCount;
+        GameMain->SortCards(static_cast<int16_t>(c));
+        ++sold;
+    }
+    if (sold > 0) {
+        Notify(FormatText("『 %s 』\n賣出『 %d 』張卡片", NameOf(player).c_str(), sold));
+    }
+
+    const int32_t kind = RandomPlusTick(11, 11) + 1;
+    if (!BuysCard(kind) || GameData.GameLevel < 2) {
+        return;
+    }
+    const int32_t price =
+        RandomPlusTick(10000, 1500) + static_cast<int32_t>(std::trunc(1000.0 * GameData.PriceIndex));
+    if (player.CardCount < kMostCardsBought && int64_t{player.Cash} > int64_t{price} + kCardShopReserve) {
+        player.Cards[player.CardCount] = kind;
+        ++player.CardCount;
+        GameMain->AddMoney(static_cast<int16_t>(c), -price);
+        GameMain->SortCards(static_cast<int16_t>(c));
+        Notify(FormatText("『 %s 』\n買進『 %d 』張卡片", NameOf(player).c_str(), 1));
+    }
+}
+
+void ComputerUseCard(int16_t seatIndex) {
+    if (seatIndex < 0 || seatIndex >= kSeatCount) {
+        return;
+    }
+    const int s = seatIndex;
+    T_PlayerStatus& status = GameData.Status[s];
+    T_PlayerData& player = GameData.Players[s];
+    if (status.Bankrupt != 0 || status.Asleep != 0 || status.ComputerSeat <= 0 ||
+        status.CardDecided != 0 || player.Computer == 0 || player.CardCount == 0) {
+        return;
+    }
+    status.CardDecided = 1;
+    GameMain->SortCards(seatIndex);
+    const int held = std::min<int>(player.CardCount, kCardSlots);
+    for (int j = 0; j < held; ++j) {
+        const int32_t value = ShareValueOf(player);
+        player.StockValue = value;
+        const int32_t kind = player.Cards[j];
+        bool use = false;
+        bool stop = false;
+        switch (kind) {
+            case ckLimitUp: use = stop = value > 0; break;
+            case ckLimitDown: use = stop = value <= 0; break;
+            case ckHibernate: use = true; break;
+            case ckEqualWealth: use = stop = player.Cash < 3000; break;
+            case ckBuyLand:
+                if (player.Cash > 20000) {
+                    const int tile = GameData.Moves[s].Tile;
+                    const bool onLand = tile >= 0 && tile < std::min(GameData.LandCount, kMaxLands);
+                    const T_LandData* land = onLand ? &GameData.Lands[tile] : nullptr;
+                    use = land != nullptr && land->Owner != s + 1 && IsBuyableLot(land->LandType);
+                    stop = true;
+                }
+                break;
+            case ckCasinoBlack: use = stop = true; break;
+            default: break;
+        }
+        if (use) {
+            UseItemCard(s, static_cast<uint8_t>(kind), static_cast<uint8_t>(j + 1));
+        }
+        if (stop) {
+            return;
+        }
+    }
+}
+
+void ComputerCasinoLow(int16_t seatIndex, int32_t landType) {
+    const int s = std::clamp<int>(seatIndex, 0, kSeatCount - 1);
+    const T_PlayerData& player = GameData.Players[s];
+    static constexpr uint32_t kSpreadByLevel[] = {200, 250, 300, 350, 400};
+    const uint32_t spread = kSpreadByLevel[std::clamp<int>(GameData.GameLevel, 0, 4)];
+    int32_t win = static_cast<int32_t>(Tick() % spread) * 10 - 1000;
+    const int16_t role = player.Role;
+    if (role == 0 || role == 2 || role == 3 || role == 5 || role == 7) {
+        win += static_cast<int32_t>(Tick() % 100) * 10;
+    }
+    int32_t add = RandomPlusTick(1000, 300);
+    std::string text = FormatText(CasinoHeading(landType));
+    text += FormatText(win >= 0 ? "『 %s 』贏得『 %d 』\n彩金增加『 %d 』\n目前累積彩金『 %d 』\n"
+                                : "『 %s 』輸掉『 %d 』\n彩金增加『 %d 』\n目前累積彩金『 %d 』\n",
+                       NameOf(player).c_str(), win, add, GameData.Jackpot);
+    if (GameData.Jackpot > 2000 && win > 0) {
+        const int32_t draw = RandomPlusTick(1000, 100);
+        if (draw == 49 || draw == 99) {
+            win += GameData.Jackpot;
+            GameData.Jackpot = 100;
+            add = 0;
+            text += FormatText("<< 彩金開出 >>");
+        }
+    }
+    GameData.Players[CurrentSeat()].Cash += win;
+    GameData.Jackpot += add;
+    GameMain->PlaySound(kNoticeSound);
+    ShowMsgBox3Time(text, MsgBoxTime, BoardBackground());
+    EndTurn(kComputerEndPause);
+}
+
+void ComputerCasinoMid(int16_t seatIndex, int32_t landType) {
+    const int s = std::clamp<int>(seatIndex, 0, kSeatCount - 1);
+    const T_PlayerData& player = GameData.Players[s];
+    int32_t win = 0;
+    switch (std::clamp<int>(GameData.GameLevel, 0, 4)) {
+        case 0: win = static_cast<int32_t>((Tick() & 3) + 1) * 1000 - 2000; break;
+        case 1: win = static_cast<int32_t>(Tick() % 5 + 1) * 1000 - 2000; break;
+        case 2: win = static_cast<int32_t>(Tick() % 6 + 1) * 1000 - 2000; break;
+        case 3: win = static_cast<int32_t>(Tick() % 7 + 1) * 1000 - 3000; break;
+        default: win = static_cast<int32_t>((Tick() & 7) + 1) * 1000 - 3000; break;
+    }
+    const int16_t role = player.Role;
+    if (role == 1 || role == 4 || role == 6) {
+        win += static_cast<int32_t>(Tick() % 3) * 1000;
+    }
+    GameData.Players[CurrentSeat()].Cash += win;
+    Notify(FormatText(CasinoHeading(landType)) +
+           FormatText(win >= 0 ? "『 %s 』贏得『 %d 』\n" : "『 %s 』輸掉『 %d 』\n",
+                      NameOf(player).c_str(), win));
+    EndTurn(kComputerEndPause);
+}

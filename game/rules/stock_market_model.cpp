@@ -1,6 +1,7 @@
 #include "game/rules/stock_market_model.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "frame/random.h"
@@ -128,4 +129,14 @@ void SetUpNewMarket() {
         CountDownBoomAndCrash();
         MarketHistoryStep(false);
     }
+}
+
+int32_t ShareValueOf(const T_PlayerData& player) {
+    float sum = 0;
+    for (int k = 0; k < kTradedStocks; ++k) {
+        const double price = static_cast<double>(GameData.StockStates[k].Price) / 100.0;
+        sum = static_cast<float>(sum + player.Holdings[k].Shares * price);
+    }
+    // A sum beyond the money range can only come from a damaged record.
+    return static_cast<int32_t>(std::clamp(std::trunc(static_cast<double>(sum)), -2147483648.0, 2147483647.0));
 }

@@ -23,3 +23,9 @@ void MarketHistoryStep(bool keepLatest270);
 // First prices, swings and 270 days of history for a new game; needs the
 // stock table in GameData.Stocks.
 void SetUpNewMarket();
+
+struct T_PlayerData;
+
+// Value of a seat's shares in the twelve traded companies at today's prices:
+// a running single-precision sum, truncated once at the end.
+int32_t ShareValueOf(const T_PlayerData& player);

@@ -1,3 +1,4 @@
+#include "game/pauses/board_background.h"
 #include "game/screens/pending_screens.h"
 
 #include "game/pauses/board_background.h"

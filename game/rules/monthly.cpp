@@ -1,0 +1,109 @@
+#include "game/pauses/board_background.h"
+#include "game/rules/monthly.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+#include "game/boxes/msg_box.h"
+#include "game/boxes/msg_box2.h"
+#include "game/record/game_state.h"
+#include "game/record/game_tables.h"
+#include "game/rules/computer_players.h"
+#include "game/rules/rules_text.h"
+#include "game/screens/game_play.h"
+#include "game/screens/month_top.h"
+#include "game/vorn_main.h"
+#include "platform/platform.h"
+
+namespace {
+
+// The interest of one month is paid once: the first of the month stays the
+// date for a whole round of turns.
+constexpr uint32_t kDaysBetweenPayments = 25;
+constexpr int16_t kRankingTicks = 6;
+constexpr int32_t kInterestSound = 33;
+constexpr int32_t kSubsidySound = 30;
+constexpr int32_t kTaxSound = 31;
+constexpr int16_t kTaxLevel = 4;
+// Subsidy by game level on the first board; the second board pays double.
+constexpr std::array<int32_t, kTaxLevel> kSubsidy = {3500, 2000, 1000, 500};
+
+// Money stays a 32-bit amount: a sum beyond it stops at the limit.
+int32_t AddClamped(int64_t a, int64_t b) {
+    return static_cast<int32_t>(std::clamp<int64_t>(a + b, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+int SeatCount() { return std::min<int>(GameData.PlayerCount, kSeatCount); }
+
+bool MonthIsDue() {
+    return GameData.DayCount > 0 && GameData.Day == 1 &&
+           GameData.DayCount >= GameData.LastInterestDay + kDaysBetweenPayments;
+}
+
+void PayInterest() {
+    GameData.LastInterestDay = GameData.DayCount;
+    // Two separate readings of the clock: the index rises 0.01 to 0.20, the
+    // rate is 5 to 14 per cent.
+    const long double rise = static_cast<long double>(platform::GetTickCount() % 20 + 1) / 100;
+    GameData.PriceIndex = static_cast<float>(GameData.PriceIndex + rise);
+    const int32_t rate = static_cast<int32_t>(platform::GetTickCount() % 10 + 5);
+
+    std::string text = FormatText("    銀行發放利息\\n");
+    text += FormatText("利率 『 %d 』%% \\n", rate);
+    for (int seat = 0; seat < SeatCount(); ++seat) {
+        if (GameData.Status[seat].Bankrupt != 0) {
+            continue;
+        }
+        T_PlayerData& player = GameData.Players[seat];
+        const int32_t interest = static_cast<int32_t>(int64_t{player.Deposit} * rate / 100);
+        player.Deposit = AddClamped(player.Deposit, interest);
+        text += FormatText("『 %s 』\\n    存款增加『 %d 』\\n", FieldText(player.Name).c_str(), interest);
+    }
+    GameMain->PlaySound(kInterestSound);
+    ShowMsgBox2Time(text, MsgBoxTime, BoardBackground());
+    // Opened last, so the ranking runs first and the notice shows after it.
+    ShowMonthTop(kRankingTicks, T_UI_Event::Bind(GameMain, &T_VornMain::DrawBackground), {});
+}
+
+}  // namespace
+
+int32_t MonthlyInterest() {
+    if (!MonthIsDue()) {
+        ComputerUseCard(static_cast<int16_t>(GameData.CurPlayerNo - 1));
+        return -1;
+    }
+    PayInterest();
+    return 0;
+}
+
+void StartTileBonus() {
+    const int cur = GameData.CurPlayerNo - 1;
+    if (cur < 0 || cur >= kSeatCount || GameData.Moves[cur].Tile != 0 || GameData.DayCount <= 1) {
+        return;
+    }
+    const int16_t level = GameData.GameLevel;
+    if (level < 0 || level > kTaxLevel) {
+        return;
+    }
+    GameData.Status[cur].LastBonusDay = static_cast<int32_t>(GameData.DayCount);
+    T_PlayerData& player = GameData.Players[cur];
+    int32_t amount = 0;
+    std::string text;
+    if (level == kTaxLevel) {
+        amount = static_cast<int32_t>(-((int64_t{player.Cash} + player.Deposit) / 1000));
+        text = FormatText("童話王國徵收 1/1000 的營業稅\\n繳納『 %d 』稅金", std::abs(amount));
+        GameMain->PlaySound(kTaxSound);
+    } else {
+        amount = kSubsidy[static_cast<size_t>(level)] * (GameData.MapNo == 2 ? 2 : 1);
+        text = FormatText("童話王國獎勵民間企業投資\\n贊助『 %d 』投資金", amount);
+        GameMain->PlaySound(kSubsidySound);
+    }
+    // Straight into cash: a tax above the cash leaves it negative and the
+    // deposit untouched.
+    player.Cash = AddClamped(player.Cash, amount);
+    ShowMsgBoxTime(text, MsgBoxTime, 0, 0, BoardBackground());
+}

@@ -1,0 +1,153 @@
+#include "game/screens/select_building.h"
+
+#include <memory>
+
+#include "engine/vx.h"
+#include "frame/global_data.h"
+#include "frame/quit_flag.h"
+#include "frame/screen_protocol.h"
+#include "frame/text.h"
+#include "frame/vx_graphics.h"
+#include "game/rules/land_rules.h"
+#include "game/rules/turn_machine.h"
+#include "game/screens/game_play.h"
+#include "platform/text_encoding.h"
+
+T_SelectBuilding* SelectBuilding = nullptr;
+
+namespace {
+
+constexpr int32_t kEndPauseTicks = 6;
+constexpr int kBlinkTickFlag = 13;
+constexpr int kColumns = 3;
+constexpr int kKinds = 4;
+constexpr int32_t kHelpTextOffset = 8;
+// Offsets of the frame and of the building buttons, per column.
+constexpr std::array<int32_t, kColumns> kFrameDx = {-74, 0, 75};
+constexpr std::array<int32_t, kColumns> kColumnDx = {64, 138, 213};
+constexpr int32_t kColumnDy = 56;
+
+PicRef Picture(const char* utf8Name) {
+    return zo_Get_UI_Data_By_Filename(platform::Utf8ToBig5(utf8Name).c_str());
+}
+
+void LoadIfUnknown(const char* utf8Probe, const char* package) {
+    if (Picture(utf8Probe) == nullptr) {
+        LoadAniToUI(package);
+    }
+}
+
+}  // namespace
+
+const std::string& BuildingHelpText(int32_t kind) {
+    static const std::array<std::string, kKinds + 1> texts = {
+        std::string(),
+        platform::Utf8ToBig5("『辦公大樓』\\n可收取 1.5 倍物價\\n指數的過路費\\n"),
+        platform::Utf8ToBig5("『五星級飯店』\\n可收取兩倍的過路費\\n，過路費是所有黃金\\n地段中建築最高的\\n"),
+        platform::Utf8ToBig5("『百貨公司』\\n會帶動周邊商圈\\n並提昇連鎖地價\\n"),
+        platform::Utf8ToBig5("『購物中心』\\n可跨地區連鎖，\\n連鎖數量越多，\\n可收取的過路費越高"),
+    };
+    return kind >= 1 && kind <= kKinds ? texts[static_cast<size_t>(kind)] : texts[0];
+}
+
+T_SelectBuilding::T_SelectBuilding() {
+    LoadIfUnknown("選擇你要蓋的建築_01.tga", "data\\Ani\\SelectBuilding.Ani");
+    LoadIfUnknown("house_1004.tga", "data\\Ani\\Building.Ani");
+    LoadIfUnknown("說明框.tga", "data\\Ani\\More.Ani");
+    PanelPic = Picture("選擇你要蓋的建築_01.tga");
+    OkLitPic = Picture("選擇你要蓋的建築_02_1.tga");
+    OkPressedPic = Picture("選擇你要蓋的建築_02_2.tga");
+    CancelLitPic = Picture("選擇你要蓋的建築_03_1.tga");
+    CancelPressedPic = Picture("選擇你要蓋的建築_03_2.tga");
+    FramePic = Picture("選擇你要蓋的建築_04.tga");
+    BackArrowPic = Picture("選擇你要蓋的建築_05.tga");
+    OnArrowPic = Picture("選擇你要蓋的建築_06.tga");
+    BuildingPics[1] = Picture("house_1004.tga");
+    BuildingPics[2] = Picture("house_1005.tga");
+    BuildingPics[3] = Picture("house_1006.tga");
+    BuildingPics[4] = Picture("house_1007.tga");
+    HelpPic = Picture("說明框.tga");
+}
+
+T_SelectBuilding::~T_SelectBuilding() {
+    if (SelectBuilding == this) {
+        SelectBuilding = nullptr;
+    }
+}
+
+void T_SelectBuilding::TurnBack() {
+    for (uint8_t& kind : Shown) {
+        kind = kind <= 1 ? kKinds : static_cast<uint8_t>(kind - 1);
+    }
+}
+
+void T_SelectBuilding::TurnOn() {
+    for (uint8_t& kind : Shown) {
+        kind = kind >= kKinds ? 1 : static_cast<uint8_t>(kind + 1);
+    }
+}
+
+void T_SelectBuilding::Run() {
+    if (QuitFlag != 0) {
+        return;
+    }
+    if (zo_Get_Tick_Data()[kBlinkTickFlag] != 0) {
+        Blink = Blink == 0 ? 255 : 0;
+    }
+    if (GamePlay != nullptr) {
+        GamePlay->DrawAsBackground();
+    }
+    GameMain->DrawPic(PanelPic, X, Y, 0, 0);
+    if (Blink == 255) {
+        GameMain->DrawPic(FramePic, X + kFrameDx[static_cast<size_t>(Column)], Y, 0, 0);
+    }
+    for (int column = 0; column < kColumns; ++column) {
+        const PicRef building = BuildingPics[Shown[static_cast<size_t>(column)]];
+        if (GameMain->HiliteButton(building, building, X + kColumnDx[static_cast<size_t>(column)],
+                                   Y + kColumnDy) == kButtonClicked) {
+            Column = column;
+        }
+    }
+    if (GameMain->HiliteButton(BackArrowPic, nullptr, X, Y) == kButtonClicked) {
+        TurnBack();
+    }
+    if (GameMain->HiliteButton(OnArrowPic, nullptr, X - 1, Y) == kButtonClicked) {
+        TurnOn();
+    }
+    if (GameMain->PicButton(OkLitPic, OkPressedPic, X, Y) == kButtonClicked) {
+        const int32_t kind = Shown[static_cast<size_t>(Column)];
+        BuildCommercial(kind);
+        CloseSelectBuilding();  // frees this screen
+        return;
+    }
+    if (GameMain->PicButton(CancelLitPic, CancelPressedPic, X, Y) == kButtonClicked) {
+        CloseSelectBuilding();  // frees this screen
+        return;
+    }
+    DrawHelp();
+}
+
+void T_SelectBuilding::DrawHelp() {
+    // The box follows the mouse but always describes the chosen column.
+    GameMain->DrawPic(HelpPic, GData.MouseX, GData.MouseY, 0, 0);
+    if (TextObj != nullptr) {
+        TextObj->ShowText18(BuildingHelpText(Shown[static_cast<size_t>(Column)]),
+                            GData.MouseX + kHelpTextOffset, GData.MouseY + kHelpTextOffset,
+                            static_cast<int32_t>(zo_ARGB(255, 49, 81, 156)));
+    }
+}
+
+void OpenSelectBuilding() {
+    if (SelectBuilding != nullptr) {
+        return;
+    }
+    AddScreen(SelectBuilding, std::make_unique<T_SelectBuilding>());
+}
+
+void CloseSelectBuilding() {
+    if (SelectBuilding == nullptr) {
+        return;
+    }
+    RemoveScreen(SelectBuilding);
+    EndTurn(kEndPauseTicks);
+}
