@@ -1,4 +1,3 @@
-#include "game/pauses/board_background.h"
 #include "game/rules/computer_players.h"
 
 #include <algorithm>
@@ -8,12 +7,13 @@
 #include "frame/random.h"
 #include "game/boxes/msg_box.h"
 #include "game/boxes/msg_box3.h"
+#include "game/pauses/board_background.h"
 #include "game/pauses/wait_time.h"
 #include "game/record/game_state.h"
 #include "game/record/game_tables.h"
+#include "game/rules/land_rules.h"
 #include "game/rules/rules_text.h"
 #include "game/rules/stock_market_model.h"
-#include "game/screens/game_play.h"
 #include "game/screens/pending_screens.h"
 #include "game/vorn_main.h"
 #include "platform/platform.h"
@@ -43,18 +43,18 @@ void EndTurn(int32_t ticks) { StartWaitTime(ticks, BoardBackground()); }
 std::string NameOf(const T_PlayerData& player) { return FieldText(player.Name); }
 
 std::string BuiltText(const T_LandData& land, int seat, int32_t paid) {
-    std::string text = FormatText("地名 : %s\n", FieldText(land.LandName).c_str());
+    std::string text = FormatText("地名 : %s\\n", FieldText(land.LandName).c_str());
     if (GameData.Status[seat].HalfPriceDays > 0) {
-        text += FormatText("蓋屋半價\n");
+        text += FormatText("蓋屋半價\\n");
     }
-    return text + FormatText("加蓋費用 : %d\n", paid);
+    return text + FormatText("加蓋費用 : %d\\n", paid);
 }
 
 const char* CasinoHeading(int32_t landType) {
     switch (landType) {
-        case ltCasinoBeginner: return "初級賭場\n";
-        case ltCasinoFirst: return "一級賭場\n";
-        case ltCasinoDark: return "暗黑賭場\n";
+        case ltCasinoBeginner: return "初級賭場\\n";
+        case ltCasinoFirst: return "一級賭場\\n";
+        case ltCasinoDark: return "暗黑賭場\\n";
         default: return "";
     }
 }
@@ -95,7 +95,7 @@ void BuyShares(T_PlayerData& player) {
                               : 0;
         holding.Shares += shares;
         player.Deposit -= cost;
-        Notify(FormatText("『 %s 』買進%s\n『 %d 』張股票", NameOf(player).c_str(),
+        Notify(FormatText("『 %s 』買進%s\\n『 %d 』張股票", NameOf(player).c_str(),
                           FieldText(holding.StockName).c_str(), shares));
         return;
     }
@@ -111,16 +111,12 @@ void SellShares(T_PlayerData& player) {
             continue;
         }
         player.Deposit += static_cast<int32_t>(std::trunc(holding.Shares * (price / 100.0)));
-        Notify(FormatText("『 %s 』賣出%s\n『 %d 』張股票", NameOf(player).c_str(),
+        Notify(FormatText("『 %s 』賣出%s\\n『 %d 』張股票", NameOf(player).c_str(),
                           FieldText(holding.StockName).c_str(), holding.Shares));
         holding.Shares = 0;
         holding.AvgCost = 0;
     }
 }
-
-// Land purchase and building go through the land rules.
-int32_t BuildFloor() { return 0; }
-int32_t BuildOnGoldLot(int32_t) { return 0; }
 
 }  // namespace
 
@@ -159,8 +155,8 @@ void ComputerBuyOrBuild(int32_t landIndex, int32_t landType) {
             GameMain->SetBuildingFrame(land.GroundNo, static_cast<int16_t>(land.Owner), 0);
             GameMain->AddMoney(static_cast<int16_t>(c), -land.Price);
             ++player.LandsOwned;
-            Notify(FormatText("購買『 %s 』\n", FieldText(land.LandName).c_str()) +
-                   FormatText("費用『 %d 』\n", land.Price));
+            Notify(FormatText("購買『 %s 』\\n", FieldText(land.LandName).c_str()) +
+                   FormatText("費用『 %d 』\\n", land.Price));
         }
         return;
     }
@@ -170,11 +166,11 @@ void ComputerBuyOrBuild(int32_t landIndex, int32_t landType) {
     int32_t paid = 0;
     if (landType == ltLot && land.Level < 3) {
         PendingBuyer = GameData.CurPlayerNo;
-        paid = BuildFloor();
+        paid = AddFloor();
     } else if (landType == ltGoldLot && land.Level == 0) {
         const auto kind = static_cast<int32_t>((Tick() & 3) + 1);
         PendingBuyer = GameData.CurPlayerNo;
-        paid = BuildOnGoldLot(kind);
+        paid = BuildCommercial(kind);
     }
     if (paid > 0) {
         Notify(BuiltText(land, c, paid));
@@ -194,12 +190,12 @@ void ComputerBank() {
         const int32_t moved = player.Deposit - half;
         player.Deposit -= moved;
         player.Cash += moved;
-        Notify(FormatText("『 %s 』\n提款 %d", NameOf(player).c_str(), moved));
+        Notify(FormatText("『 %s 』\\n提款 %d", NameOf(player).c_str(), moved));
     } else if (half > player.Deposit) {
         const int32_t moved = player.Cash - half;
         player.Cash -= moved;
         player.Deposit += moved;
-        Notify(FormatText("『 %s 』\n存款 %d", NameOf(player).c_str(), moved));
+        Notify(FormatText("『 %s 』\\n存款 %d", NameOf(player).c_str(), moved));
     }
 }
 
@@ -234,7 +230,7 @@ void ComputerCardShop() {
         ++sold;
     }
     if (sold > 0) {
-        Notify(FormatText("『 %s 』\n賣出『 %d 』張卡片", NameOf(player).c_str(), sold));
+        Notify(FormatText("『 %s 』\\n賣出『 %d 』張卡片", NameOf(player).c_str(), sold));
     }
 
     const int32_t kind = RandomPlusTick(11, 11) + 1;
@@ -248,7 +244,7 @@ void ComputerCardShop() {
         ++player.CardCount;
         GameMain->AddMoney(static_cast<int16_t>(c), -price);
         GameMain->SortCards(static_cast<int16_t>(c));
-        Notify(FormatText("『 %s 』\n買進『 %d 』張卡片", NameOf(player).c_str(), 1));
+        Notify(FormatText("『 %s 』\\n買進『 %d 』張卡片", NameOf(player).c_str(), 1));
     }
 }
 
@@ -310,8 +306,8 @@ void ComputerCasinoLow(int16_t seatIndex, int32_t landType) {
     }
     int32_t add = RandomPlusTick(1000, 300);
     std::string text = FormatText(CasinoHeading(landType));
-    text += FormatText(win >= 0 ? "『 %s 』贏得『 %d 』\n彩金增加『 %d 』\n目前累積彩金『 %d 』\n"
-                                : "『 %s 』輸掉『 %d 』\n彩金增加『 %d 』\n目前累積彩金『 %d 』\n",
+    text += FormatText(win >= 0 ? "『 %s 』贏得『 %d 』\\n彩金增加『 %d 』\\n目前累積彩金『 %d 』\\n"
+                                : "『 %s 』輸掉『 %d 』\\n彩金增加『 %d 』\\n目前累積彩金『 %d 』\\n",
                        NameOf(player).c_str(), win, add, GameData.Jackpot);
     if (GameData.Jackpot > 2000 && win > 0) {
         const int32_t draw = RandomPlusTick(1000, 100);
@@ -346,7 +342,7 @@ void ComputerCasinoMid(int16_t seatIndex, int32_t landType) {
     }
     GameData.Players[CurrentSeat()].Cash += win;
     Notify(FormatText(CasinoHeading(landType)) +
-           FormatText(win >= 0 ? "『 %s 』贏得『 %d 』\n" : "『 %s 』輸掉『 %d 』\n",
+           FormatText(win >= 0 ? "『 %s 』贏得『 %d 』\\n" : "『 %s 』輸掉『 %d 』\\n",
                       NameOf(player).c_str(), win));
     EndTurn(kComputerEndPause);
 }

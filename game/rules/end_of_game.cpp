@@ -1,4 +1,164 @@
 #include "game/rules/end_of_game.h"
 
-uint8_t CheckGameState() { return 0; }
-void FinalRankingDone() {}
+#include <algorithm>
+#include <string>
+
+#include "frame/vx_map.h"
+#include "game/boxes/msg_box.h"
+#include "game/boxes/msg_box3.h"
+#include "game/pauses/board_background.h"
+#include "game/record/game_state.h"
+#include "game/record/game_tables.h"
+#include "game/rules/rules_text.h"
+#include "game/rules/stock_market_model.h"
+#include "game/screens/month_top.h"
+#include "game/screens/pending_screens.h"
+#include "game/vorn_main.h"
+
+namespace {
+
+constexpr int32_t kAuctionSound = 7;
+constexpr int32_t kBankruptSound = 29;
+constexpr int16_t kFinalRankingTime = 6;
+
+int SeatCount() { return std::clamp<int>(GameData.PlayerCount, 0, kSeatCount); }
+int LandTotal() { return std::clamp(GameData.LandCount, 0, kMaxLands); }
+
+bool InDeficit(const T_PlayerData& player) { return int64_t{player.Cash} + player.Deposit < 0; }
+
+bool IsLot(const T_LandData& land) { return land.LandType == ltGoldLot || land.LandType == ltLot; }
+
+bool NoSeatLeft() {
+    for (int i = 0; i < SeatCount(); ++i) {
+        if (GameData.Status[i].Bankrupt == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Once every seat is out (the last one can fall in the very tick that names
+// it the winner) no seat can take a turn; the turn machine must stand still
+// under whichever end screen is up.
+uint8_t ResultAfterEnd() { return NoSeatLeft() ? kTickTaken : 0; }
+
+int32_t AuctionValue(const T_LandData& land) {
+    const int64_t value = land.LandType == ltGoldLot
+                              ? int64_t{land.Price} + land.BuildCost
+                              : int64_t{land.Level} * land.BuildCost + land.Price;
+    return static_cast<int32_t>(value * 8 / 10);
+}
+
+void ClearLand(T_LandData& land) {
+    land.Owner = 0;
+    land.Level = 0;
+    GameMain->SetBuildingFrame(land.GroundNo, 0, 0);
+}
+
+void SellShares(int i) {
+    T_PlayerData& player = GameData.Players[i];
+    GameMain->AddMoney(static_cast<int16_t>(i), player.StockValue);
+    for (int k = 0; k < kTradedStocks; ++k) {
+        player.Holdings[k].Shares = 0;
+    }
+    GameMain->PlaySound(kAuctionSound);
+    ShowMsgBoxTime(FormatText("『 %s 』面臨倒閉\\n法院強制拍賣有價證券\\n共計『 %d 』",
+                              FieldText(player.Name).c_str(), player.StockValue),
+                   MsgBoxTime, 0, 0, BoardBackground());
+    player.StockValue = 0;
+}
+
+// Sells the seat's first lot in board order; false when it owns none.
+bool SellFirstLand(int i) {
+    T_PlayerData& player = GameData.Players[i];
+    for (int k = 0; k < LandTotal(); ++k) {
+        T_LandData& land = GameData.Lands[k];
+        if (!IsLot(land) || land.Owner != i + 1) {
+            continue;
+        }
+        const int32_t value = AuctionValue(land);
+        GameMain->PlaySound(kAuctionSound);
+        ShowMsgBox3Time(FormatText("『 %s 』面臨倒閉\\n法院強制拍賣『 %s 』\\n共計『 %d 』",
+                                   FieldText(player.Name).c_str(), FieldText(land.LandName).c_str(),
+                                   value),
+                        MsgBoxTime, BoardBackground());
+        GameMain->AddMoney(static_cast<int16_t>(i), value);
+        ClearLand(land);
+        --player.LandsOwned;
+        return true;
+    }
+    return false;
+}
+
+void GoBankrupt(int i) {
+    T_PlayerData& player = GameData.Players[i];
+    GameData.Status[i].Bankrupt = 1;
+    player.CardCount = 0;
+    player.LandsOwned = 0;
+    DelLanMan(player.LanMan);
+    for (int k = 0; k < LandTotal(); ++k) {
+        T_LandData& land = GameData.Lands[k];
+        if (IsLot(land) && land.Owner == i + 1) {
+            ClearLand(land);
+        }
+    }
+    GameMain->PlaySound(kBankruptSound);
+    OpenBankrupt(i + 1, BoardBackground());
+}
+
+}  // namespace
+
+uint8_t CheckGameState() {
+    int humans = 0;
+    int bankrupt = 0;
+    int survivor = 0;
+    for (int i = 0; i < SeatCount(); ++i) {
+        const T_PlayerStatus& status = GameData.Status[i];
+        if (status.Bankrupt == 0 && status.ComputerSeat == 0) {
+            ++humans;
+        }
+        if (status.Bankrupt > 0) {
+            ++bankrupt;
+        } else if (status.Bankrupt == 0) {
+            survivor = i + 1;
+        }
+    }
+    if (humans == 0) {
+        OpenGameOver(T_UI_Event(ReturnToMainMenu), BoardBackground());
+        return ResultAfterEnd();
+    }
+    if (survivor > 0 && bankrupt == SeatCount() - 1) {
+        OpenWin(survivor, T_UI_Event(ReturnToMainMenu));
+    }
+    if (GameData.DayLimit != 0 && GameData.DayLimit < GameData.DayCount) {
+        ShowMonthTop(kFinalRankingTime, T_UI_Event::Bind(GameMain, &T_VornMain::DrawBackground),
+                     T_UI_Event(FinalRankingDone));
+        return 0;
+    }
+    for (int i = 0; i < SeatCount(); ++i) {
+        T_PlayerData& player = GameData.Players[i];
+        player.StockValue = ShareValueOf(player);
+        if (!InDeficit(player)) {
+            continue;
+        }
+        if (player.StockValue > 0) {
+            SellShares(i);
+            return kTickTaken;
+        }
+        if (player.LandsOwned > 0) {
+            if (SellFirstLand(i)) {
+                return kTickTaken;
+            }
+            // The count says lands but the board shows none: with nothing to
+            // sell the seat would stay in deficit for good.
+            player.LandsOwned = 0;
+        }
+        if (player.StockValue <= 0 && GameData.Status[i].Bankrupt == 0) {
+            GoBankrupt(i);
+            return ResultAfterEnd();
+        }
+    }
+    return 0;
+}
+
+void FinalRankingDone() { OpenWin(TopPlayer + 1, T_UI_Event(ReturnToMainMenu)); }

@@ -1,14 +1,185 @@
 #include "game/screens/month_top.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "engine/vx.h"
+#include "frame/global_data.h"
+#include "frame/quit_flag.h"
+#include "frame/screen_protocol.h"
+#include "frame/text.h"
+#include "frame/vx_graphics.h"
+#include "frame/vx_map.h"
+#include "game/record/game_state.h"
+#include "game/rules/stock_market_model.h"
+#include "game/vorn_main.h"
+#include "platform/platform.h"
+#include "platform/text_encoding.h"
+
 T_MonthTop* MonthTop = nullptr;
 
-T_MonthTop::T_MonthTop() = default;
-T_MonthTop::~T_MonthTop() { MonthTop = nullptr; }
-void T_MonthTop::Run() {}
-void T_MonthTop::DrawAsBackground() {}
-void T_MonthTop::ComputeRanking() {}
-void T_MonthTop::SortRanking() {}
-void T_MonthTop::Draw() {}
+namespace {
 
-void ShowMonthTop(int16_t, T_UI_Event, T_UI_Event) {}
-void CloseMonthTop() {}
+constexpr const char* kPackage = R"(data\Ani\More.Ani)";
+constexpr const char* kPodiumPicture = "圓柱.tga";
+constexpr const char* kTitlePicture = "VornTop.tga";
+constexpr int kCountdownFlag = 8;
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kBlack = 0;
+// Figures face the viewer and stand in their normal pose.
+constexpr uint16_t kFacingViewer = 5;
+constexpr uint16_t kNormalPose = 1;
+
+struct Place {
+    int32_t figureX, figureY;
+};
+// Place 1 stands highest in the middle, 2 to its left, 3 and 4 to the right.
+constexpr std::array<Place, 4> kPlaces = {{{447, 315}, {350, 337}, {543, 365}, {634, 388}}};
+// Each total is written above its figure.
+constexpr int32_t kTotalDX = -16;
+constexpr int32_t kTotalDY = -64;
+
+const PictureRecord* Picture(const char* utf8Name) {
+    return zo_Get_UI_Data_By_Filename(platform::Utf8ToBig5(utf8Name).c_str());
+}
+
+int32_t LandValueOf(int seat) {
+    int64_t value = 0;
+    const int lands = std::clamp(GameData.LandCount, 0, kMaxLands);
+    for (int k = 0; k < lands; ++k) {
+        const T_LandData& land = GameData.Lands[k];
+        if (static_cast<int16_t>(land.Owner) != seat + 1) {
+            continue;
+        }
+        if (land.LandType == ltGoldLot) {
+            value += int64_t{land.Price} + land.BuildCost;
+        } else if (land.LandType == ltLot) {
+            value += land.Price + int64_t{static_cast<int16_t>(land.Level)} * land.BuildCost;
+        }
+    }
+    return static_cast<int32_t>(value);
+}
+
+}  // namespace
+
+T_MonthTop::T_MonthTop() {
+    if (Picture(kPodiumPicture) == nullptr) {
+        LoadAniToUI(kPackage);
+    }
+    podium_ = Picture(kPodiumPicture);
+    title_ = Picture(kTitlePicture);
+    ComputeRanking();
+}
+
+T_MonthTop::~T_MonthTop() { MonthTop = nullptr; }
+
+void T_MonthTop::ComputeRanking() {
+    Totals.fill(0);
+    const int seats = std::clamp<int>(GameData.PlayerCount, 0, kSeatCount);
+    for (int i = seats - 1; i >= 0; --i) {
+        T_PlayerData& player = GameData.Players[i];
+        player.StockValue = ShareValueOf(player);
+        // Wraps like the 32-bit sum it is; only absurd records get there.
+        const int64_t total = int64_t{player.Cash} + player.Deposit + player.StockValue + LandValueOf(i);
+        Totals[i] = static_cast<int32_t>(static_cast<uint32_t>(total));
+    }
+    Order = {0, 1, 2, 3};
+    SortRanking();
+    TopPlayer = static_cast<int16_t>(Order[0]);
+}
+
+void T_MonthTop::SortRanking() {
+    // A total of exactly 0 is an empty seat and sinks below everything,
+    // negative totals included; equal totals keep what the passes leave.
+    for (int i = 0; i < 3; ++i) {
+        for (int j = i + 1; j < 4; ++j) {
+            if (Totals[j] != 0 && (Totals[i] < Totals[j] || Totals[i] == 0)) {
+                std::swap(Totals[i], Totals[j]);
+                std::swap(Order[i], Order[j]);
+            }
+        }
+    }
+}
+
+void T_MonthTop::Draw() {
+    const uint8_t* ticks = zo_Get_Tick_Data();
+    OnBackground.Call();
+    if (GameMain != nullptr) {
+        if (GameData.CurPlayerNo > 0) {
+            const int role = std::clamp<int>(GameData.Players[Order[0]].Role, 0, kRoleCount - 1);
+            GameMain->DrawPic(GameMain->PicTable[role], 16, 64, 0, 0);
+        }
+        GameMain->DrawPic(podium_, 326, 320, 0, 0);
+        GameMain->DrawPic(title_, 365, 30, 0, 0);
+    }
+    for (int place = 0; place < 4; ++place) {
+        const int seat = Order[place];
+        if (place >= 2 && (GameData.PlayerCount < place + 1 || GameData.Status[seat].Bankrupt != 0)) {
+            continue;
+        }
+        const int role = std::clamp<int>(GameData.Players[seat].Role, 0, kRoleCount - 1);
+        T_LanManDesc desc{};
+        desc.ManNumber = static_cast<uint16_t>(ManFiles[role + 1]);
+        desc.X = kPlaces[place].figureX;
+        desc.Y = kPlaces[place].figureY;
+        desc.Facing = kFacingViewer;
+        desc.Pose = kNormalPose;
+        ShowLanManWithoutMap(desc, GData.BackBuffer, 0, 0, 0, figureWork_[place].data(), 0, 0, 0);
+        if (TextObj != nullptr) {
+            TextObj->ShowText12Border(std::to_string(Totals[place]), desc.X + kTotalDX, desc.Y + kTotalDY,
+                                      static_cast<int32_t>(kWhite), static_cast<int32_t>(kBlack));
+        }
+    }
+    if (TimeLeft <= 0 || AsBackground != 0) {
+        return;
+    }
+    if (ticks != nullptr && ticks[kCountdownFlag] != 0) {
+        --TimeLeft;
+    }
+    if (GData.LeftUp != 0) {
+        TimeLeft = 0;
+    }
+    if (TimeLeft <= 0) {
+        GData.LeftUp = 0;
+        // The close routine may open the next screen; this one goes after it.
+        OnClose.Call();
+        CloseMonthTop();
+    }
+}
+
+void T_MonthTop::Run() {
+    if (MonthTop == nullptr || QuitFlag != 0) {
+        return;
+    }
+    Draw();
+}
+
+void T_MonthTop::DrawAsBackground() {
+    if (MonthTop == nullptr || QuitFlag != 0) {
+        return;
+    }
+    AsBackground = 255;
+    DrawWithInputHidden([this] { Draw(); });
+    AsBackground = 0;
+}
+
+void ShowMonthTop(int16_t time, T_UI_Event onBackground, T_UI_Event onClose) {
+    if (MonthTop != nullptr || UI_Manage == nullptr) {
+        return;
+    }
+    T_MonthTop* top = AddScreen(MonthTop, std::make_unique<T_MonthTop>());
+    top->TimeLeft = time;
+    top->OnBackground = std::move(onBackground);
+    top->OnClose = std::move(onClose);
+    FadeToTopScreen();
+    if (ControllerLinks.StartTalk != nullptr && MonthTop != nullptr) {
+        char script[40];
+        std::snprintf(script, sizeof script, R"(data\dat\monthtalk%.2u.txt)",
+                      static_cast<unsigned>((platform::GetTickCount() & 3) + 1));
+        ControllerLinks.StartTalk(script, T_UI_Event::Bind(MonthTop, &T_MonthTop::DrawAsBackground),
+                                  T_UI_Event());
+    }
+}
+
+void CloseMonthTop() { RemoveScreen(MonthTop); }

@@ -1,0 +1,287 @@
+#pragma once
+// Whole games of four computer-run seats on the headless backend, drawing
+// switched off: the rules tick runs whenever no screen object lies over the
+// board, the figures walk on the virtual clock without a map being drawn,
+// every tick flag fires in every frame and every frame clicks, so pauses
+// count down and boxes close as fast as the rules let them.
+//
+// Seat 1 is a person's seat handed to the computer (the game goes on while
+// it is in play); seats 2 to 4 are the computer's from the start.
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/board_state.h"
+#include "engine/vx.h"
+#include "frame/global_data.h"
+#include "frame/map_effect.h"
+#include "frame/text.h"
+#include "frame/ui_manage.h"
+#include "game/record/game_state.h"
+#include "game/rules/stock_market_model.h"
+#include "game/rules/turn_machine.h"
+#include "game/vorn_main.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+
+namespace wholegame {
+
+enum class End { DayLimit, LastSeat, NoPerson, Stalled };
+
+struct Result {
+    End end = End::Stalled;
+    uint32_t days = 0;
+    uint32_t turns = 0;
+    uint64_t frames = 0;
+    std::string broken;  // the first rule found broken, empty when none
+};
+
+// What a game record must satisfy after every tick.
+inline std::string BrokenInvariant() {
+    const int lands = std::clamp(GameData.LandCount, 0, kMaxLands);
+    for (int seat = 0; seat < GameData.PlayerCount; ++seat) {
+        const T_PlayerData& player = GameData.Players[seat];
+        int owned = 0;
+        for (int k = 0; k < lands; ++k) {
+            const T_LandData& land = GameData.Lands[k];
+            if ((land.LandType == ltGoldLot || land.LandType == ltLot) && land.Owner == seat + 1) {
+                ++owned;
+            }
+        }
+        const std::string who = "seat " + std::to_string(seat + 1) + ": ";
+        if (owned != player.LandsOwned) {
+            return who + "owns " + std::to_string(owned) + " lands, counts " + std::to_string(player.LandsOwned);
+        }
+        if (GameData.Status[seat].Bankrupt != 0 && (owned != 0 || player.CardCount != 0)) {
+            return who + "bankrupt yet owns lands or cards";
+        }
+        if (player.CardCount > kCardSlots) {
+            return who + "more cards than slots";
+        }
+    }
+    for (int k = 0; k < lands; ++k) {
+        const T_LandData& land = GameData.Lands[k];
+        const int32_t top = land.LandType == ltLot ? 3 : land.LandType == ltGoldLot ? bkMall : 0;
+        if (land.Level < 0 || land.Level > top || (land.Owner == 0 && land.Level != 0)) {
+            return "land " + std::to_string(k) + " has level " + std::to_string(land.Level);
+        }
+    }
+    for (int k = 0; k < kStockSlots; ++k) {
+        const float price = GameData.StockStates[k].Price;
+        if (price < static_cast<float>(GameData.Stocks[k].MinPrice) ||
+            price > static_cast<float>(GameData.Stocks[k].MaxPrice)) {
+            return "stock " + std::to_string(k) + " left its price range";
+        }
+    }
+    if (GameData.HistoryCount != 271) {
+        return "market history holds " + std::to_string(GameData.HistoryCount - 1) + " days";
+    }
+    return {};
+}
+
+// Checks the money of the one seat whose land changed in a tick: a purchase
+// costs the price, a floor or building its cost, a court auction brings four
+// fifths of the land's value.
+class MoneyWatch {
+public:
+    void Before() {
+        before_ = GameData;
+    }
+
+    std::string After() const {
+        const int lands = std::clamp(GameData.LandCount, 0, kMaxLands);
+        std::array<int64_t, kSeatCount> expected{};
+        std::array<int, kSeatCount> events{};
+        for (int k = 0; k < lands; ++k) {
+            const T_LandData& was = before_.Lands[k];
+            const T_LandData& now = GameData.Lands[k];
+            if (was.Owner == now.Owner && was.Level == now.Level) {
+                continue;
+            }
+            if (was.Owner == 0 && now.Owner > 0) {
+                expected[now.Owner - 1] -= now.Price;
+                ++events[now.Owner - 1];
+            } else if (was.Owner > 0 && now.Owner == 0 && GameData.Status[was.Owner - 1].Bankrupt == 0) {
+                const int64_t value = was.LandType == ltGoldLot ? int64_t{was.Price} + was.BuildCost
+                                                                : int64_t{was.Level} * was.BuildCost + was.Price;
+                expected[was.Owner - 1] += value * 8 / 10;
+                ++events[was.Owner - 1];
+            } else if (was.Owner == now.Owner && now.Level > was.Level) {
+                const bool half = before_.Status[now.Owner - 1].HalfPriceDays > 0;
+                expected[now.Owner - 1] -= half ? now.BuildCost / 2 : now.BuildCost;
+                ++events[now.Owner - 1];
+            }
+        }
+        for (int seat = 0; seat < kSeatCount; ++seat) {
+            if (events[seat] != 1) {
+                continue;
+            }
+            const int64_t moved = Wealth(GameData.Players[seat]) - Wealth(before_.Players[seat]);
+            if (moved != expected[seat]) {
+                return "seat " + std::to_string(seat + 1) + " paid " + std::to_string(-moved) + " for a land, not " +
+                       std::to_string(-expected[seat]);
+            }
+        }
+        return {};
+    }
+
+private:
+    static int64_t Wealth(const T_PlayerData& player) { return int64_t{player.Cash} + player.Deposit; }
+
+    T_GameData before_{};
+};
+
+// The engine, the back buffer, the fonts and the controller, as the program
+// makes them, for as many games as the caller plays. Needs the headless
+// backend and the built content in the current directory.
+class Session {
+public:
+    Session() {
+        vx::board::Board() = vx::board::BoardState{};
+        EffectAniNo.fill(0);
+        platform::CurrentBackend().OpenWindow("Vorn", kScreenW, kScreenH, true);
+        zo_Init(kScreenW, kScreenH, nullptr);
+        zo_CheckMMX_Bit16(1);
+        GData = GLOBAL_DATA{};
+        GData.ScreenW = kScreenW;
+        GData.ScreenH = kScreenH;
+        GData.Is565 = 1;
+        backBuffer_.assign(size_t{kScreenW} * kScreenH, 0);
+        snapBuffer_.assign(size_t{kScreenW} * kScreenH, 0);
+        GData.BackBuffer = backBuffer_.data();
+        GData.SnapBuffer = snapBuffer_.data();
+        text_ = std::make_unique<TText>();
+        TextObj = text_.get();
+        GameData = T_GameData{};
+        QuitFlag = 0;
+        ControllerLinks = T_ControllerLinks{};
+        ControllerLinks.SetUpNewMarket = SetUpNewMarket;
+        controller_ = std::make_unique<T_VornMain>();
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    ~Session() {
+        controller_.reset();
+        ControllerLinks = T_ControllerLinks{};
+        TextObj = nullptr;
+        text_.reset();
+        GData = GLOBAL_DATA{};
+        zo_Free();
+        platform::CurrentBackend().CloseWindow();
+    }
+
+    // Plays one game to its end; checkRules checks the record after every
+    // rules tick (and makes the game slower).
+    Result Play(uint8_t mapNo, uint32_t dayLimit, bool checkRules) {
+        PrepareGame(mapNo, dayLimit);
+        UI_Manage->Clear();
+        controller_->StartGame(0);
+        UI_Manage->Clear();
+        TurnBusy = 0;
+        WaitDice = 0;
+        PendingBuyer = 0;
+
+        auto& clock = dynamic_cast<platform::HeadlessBackend&>(platform::CurrentBackend());
+        uint8_t* const flags = zo_Get_Tick_Data();
+        Result result;
+        MoneyWatch money;
+        uint32_t lastTurn = GameData.TurnCount;
+        uint64_t sinceTurn = 0;
+        for (;;) {
+            clock.AdvanceClock(kFrameMs);
+            zo_Show_Map(nullptr, 0, 0, nullptr, nullptr, 0, 0);  // the figures walk
+            std::fill_n(flags, kTickFlagCount, uint8_t{1});
+            GData.LeftUp = 1;
+            if (UI_Manage->UI_List.Count == 0) {
+                if (checkRules) {
+                    money.Before();
+                }
+                GameTick();
+                if (checkRules && result.broken.empty()) {
+                    result.broken = BrokenInvariant();
+                    if (result.broken.empty()) {
+                        result.broken = money.After();
+                    }
+                }
+            } else {
+                UI_Manage->Run();
+            }
+            std::fill_n(flags, kTickFlagCount, uint8_t{0});
+            ++result.frames;
+            sinceTurn = GameData.TurnCount == lastTurn ? sinceTurn + 1 : 0;
+            lastTurn = GameData.TurnCount;
+            if (const auto end = Ended(sinceTurn)) {
+                result.end = *end;
+                break;
+            }
+        }
+        result.days = GameData.DayCount;
+        result.turns = GameData.TurnCount;
+        UI_Manage->Clear();
+        return result;
+    }
+
+private:
+    static constexpr int kScreenW = 800;
+    static constexpr int kScreenH = 600;
+    // Long enough for a figure to reach the next land in one frame.
+    static constexpr uint32_t kFrameMs = 2000;
+    // Frames without a turn counted before a game is taken as hung.
+    static constexpr uint64_t kStallFrames = 20000;
+
+    static void PrepareGame(uint8_t mapNo, uint32_t dayLimit) {
+        GameData = T_GameData{};
+        GameData.MapNo = mapNo;
+        GameData.GameLevel = 2;
+        GameData.PlayerCount = kSeatCount;
+        GameData.DayLimit = dayLimit;
+        GameData.CurPlayerNo = 1;
+        GameData.NextPlayerNo = 1;
+        GameData.DayCount = 1;
+        GameData.Year = 1000;
+        GameData.Month = 1;
+        GameData.Day = 1;
+        GameData.PriceIndex = 1.0f;
+        GameData.Jackpot = 100;
+        for (int seat = 0; seat < kSeatCount; ++seat) {
+            T_PlayerData& player = GameData.Players[seat];
+            player.Role = static_cast<int16_t>(seat * 2);
+            player.Cash = 20000;
+            player.Deposit = 20000;
+            player.Computer = 1;
+            GameData.Status[seat].ComputerSeat = seat == 0 ? 0 : 1;
+        }
+    }
+
+    static std::optional<End> Ended(uint64_t framesWithoutTurn) {
+        if (GameData.DayLimit != 0 && GameData.DayCount > GameData.DayLimit) {
+            return End::DayLimit;
+        }
+        if (GameData.Status[0].Bankrupt != 0) {
+            return End::NoPerson;
+        }
+        int live = 0;
+        for (int seat = 0; seat < GameData.PlayerCount; ++seat) {
+            live += GameData.Status[seat].Bankrupt == 0 ? 1 : 0;
+        }
+        if (live <= 1) {
+            return End::LastSeat;
+        }
+        if (framesWithoutTurn > kStallFrames) {
+            return End::Stalled;
+        }
+        return std::nullopt;
+    }
+
+    std::vector<uint16_t> backBuffer_;
+    std::vector<uint16_t> snapBuffer_;
+    std::unique_ptr<TText> text_;
+    std::unique_ptr<T_VornMain> controller_;
+};
+
+}  // namespace wholegame
