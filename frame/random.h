@@ -1,6 +1,6 @@
 #pragma once
 // The game's one random generator: a linear congruential sequence that starts
-// from 0 at process start and is never reseeded. Every draw anywhere in the
+// from 0 at process start and is never restarted. Every draw anywhere in the
 // game (the weather included) advances the same sequence.
 
 #include <cstdint>

@@ -13,12 +13,12 @@ protected:
 };
 
 TEST_F(RandomTest, SequenceFromAFreshStart) {
-    const std::vector<uint32_t> seeds = {1u,          134775814u,  3698175007u, 870078620u,
+    const std::vector<uint32_t> states = {1u,          134775814u,  3698175007u, 870078620u,
                                          1172187917u, 2884733762u, 1368768587u, 694906232u};
     const std::vector<int32_t> draws = {0, 31, 861, 202, 272, 671, 318, 161};
-    for (size_t i = 0; i < seeds.size(); ++i) {
+    for (size_t i = 0; i < states.size(); ++i) {
         EXPECT_EQ(Random(1000), draws[i]) << "draw " << i;
-        EXPECT_EQ(RandSeed, seeds[i]) << "draw " << i;
+        EXPECT_EQ(RandSeed, states[i]) << "draw " << i;
     }
 }
 
