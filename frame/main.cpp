@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "frame/form.h"
+#include "frame/game_hooks.h"
+#include "game/vorn_main.h"
 #include "platform/platform.h"
 #include "platform/single_instance.h"
 
@@ -12,5 +14,6 @@ int main() {
         return 0;
     }
     platform::UseSdlBackend();
+    MakeGameController = MakeVornMain;
     return RunVorn();
 }
