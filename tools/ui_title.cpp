@@ -74,7 +74,7 @@ void PaintTitleScene(raster::Canvas& canvas) {
     raster::Fill(canvas, raster::Circle(660, 110, 10), FromRgb(0xE8CC80, 0.5f), 3);
     raster::Fill(canvas, raster::Circle(628, 140, 7), FromRgb(0xE8CC80, 0.4f), 3);
     raster::Fill(canvas, Skyline(360, 90, 180, 41), FromRgb(0x3A2E62), 2);
-    HillCastle(canvas, 300, 330);
+    HillCastle(canvas, 430, 330);
     raster::Fill(canvas, Skyline(420, 50, 130, 43), FromRgb(0x231E44), 1.5f);
     // Mist over the valley.
     for (int i = 0; i < 6; ++i) {
