@@ -29,6 +29,9 @@ void AddPortraitLooks(LookTable& looks);   // the eight characters in three size
 void AddSceneryLooks(LookTable& looks);    // backgrounds, quit sign and the other shared pictures
 void AddSaveOptionLooks(LookTable& looks); // save and load slots, the options panel
 void AddBankLooks(LookTable& looks);       // bank panel and keys, chance and destiny cards
+void AddTitleLooks(LookTable& looks);      // the title scene, its name and buttons
+void AddSetupLooks(LookTable& looks);      // the new-game settings and characters screens
+void AddEndingLooks(LookTable& looks);     // victory, game over, bankruptcy
 
 // Button pictures shared by several files (ui_boxes.cpp): the line's
 // state=normal|lit|pressed, and the caption letters for that state.

@@ -24,6 +24,9 @@ const LookTable& AllLooks() {
         AddSceneryLooks(table);
         AddSaveOptionLooks(table);
         AddBankLooks(table);
+        AddTitleLooks(table);
+        AddSetupLooks(table);
+        AddEndingLooks(table);
         return table;
     }();
     return looks;
