@@ -41,6 +41,14 @@ inline void ClipperBlt() {
 
 inline int32_t LoadAniToUI(const char* package) { return zo_LoadAni_To_UI(package, 0, 0); }
 
+// A screen loads its package only while the picture store does not know the
+// package's probe picture; packages stay loaded, so each is read once.
+inline void LoadAniUnlessKnown(const char* probe, const char* package) {
+    if (zo_Get_UI_Data_By_Filename(probe) == nullptr) {
+        LoadAniToUI(package);
+    }
+}
+
 inline void ShowPictureByNumber() {
     zo_Show_Picture_By_Number(PictureParam.DstWidth, PictureParam.DstHeight, PictureParam.Dst,
                               PictureParam.Picture, PictureParam.X, PictureParam.Y,
