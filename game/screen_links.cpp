@@ -1,6 +1,7 @@
 #include "game/rules/stock_market_model.h"
 #include "game/rules/turn_machine.h"
 #include "game/screens/game_play.h"
+#include "game/screens/stock.h"
 #include "game/story/vorn_talk.h"
 #include "game/vorn_main.h"
 
@@ -9,4 +10,5 @@ void InstallScreenLinks() {
     ControllerLinks.StartTalk = StartTalk;
     ControllerLinks.SetUpNewMarket = SetUpNewMarket;
     GamePlayLinks.GameTick = GameTick;
+    GamePlayLinks.OpenStock = OpenStock;
 }

@@ -21,6 +21,7 @@
 #include "game/rules/stock_market_model.h"
 #include "game/screens/game_play.h"
 #include "game/screens/pending_screens.h"
+#include "game/screens/stock_market.h"
 #include "game/vorn_main.h"
 #include "platform/platform.h"
 

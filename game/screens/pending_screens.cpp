@@ -41,7 +41,6 @@ void UseItemCard(int32_t /*player*/, uint8_t /*kind*/, uint8_t /*slot*/) {}
 
 void OpenBank() {}
 void OpenStore() {}
-void OpenStockMarket() {}
 
 void OpenWin(int32_t /*player*/, T_UI_Event /*onClose*/) {}
 void OpenGameOver(T_UI_Event /*onClose*/, T_UI_Event /*onBackground*/) {}

@@ -1,7 +1,7 @@
 #pragma once
 // Screens the rules open whose own modules are not written yet: chance and
-// destiny cards, the target choice, item cards, card shop, bank, stock
-// market, the three casinos and the win, game-over and bankruptcy notices.
+// destiny cards, the target choice, item cards, card shop, bank,
+// the three casinos and the win, game-over and bankruptcy notices.
 // Each routine here keeps its final signature, so the rules call it where
 // the screen belongs; until the screen exists it does what the turn needs to
 // go on. A screen module that arrives takes its routine out of this file.
@@ -34,7 +34,6 @@ void UseItemCard(int32_t player, uint8_t kind, uint8_t slot);
 // Stand-ins: nothing opens and the walk goes on.
 void OpenBank();
 void OpenStore();
-void OpenStockMarket();
 
 // ---- end of the game ----
 
