@@ -25,6 +25,7 @@ void AddBoxLooks(LookTable& looks);        // message boxes, their buttons, dice
 void AddCardLooks(LookTable& looks);       // item card faces and captions
 void AddPortraitLooks(LookTable& looks);   // the eight characters in three sizes
 void AddSceneryLooks(LookTable& looks);    // backgrounds, quit sign and the other shared pictures
+void AddStockLooks(LookTable& looks);      // stock market sheet, buy-or-sell box, trading keypad
 
 // Every look of every file.
 const LookTable& AllLooks();

@@ -21,6 +21,7 @@ const LookTable& AllLooks() {
         AddCardLooks(table);
         AddPortraitLooks(table);
         AddSceneryLooks(table);
+        AddStockLooks(table);
         return table;
     }();
     return looks;
