@@ -183,6 +183,12 @@ void KeypadPanel(raster::Canvas& canvas, const LayoutEntry& entry, const LookCon
     for (const Key& key : KeysOf(entry)) {
         PaintButton(canvas, key, ButtonState::Normal, context);
     }
+    const std::vector<float> noteAt = Numbers(entry.Text("note_at"));
+    if (noteAt.size() == 2) {
+        TextStyle note = CaptionStyle(15, ButtonState::Normal);
+        note.fill = raster::Paint::Solid(palette::kGoldLight);
+        context.text.DrawCentred(canvas, entry.Text("note"), noteAt[0], noteAt[1], note);
+    }
 }
 
 // The mode label over the panel's top: gilt words, tinted lighter in play.
