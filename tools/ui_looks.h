@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tools/raster.h"
+#include "tools/ui_draw.h"
 #include "tools/ui_layout.h"
 #include "tools/ui_text.h"
 
@@ -26,6 +27,11 @@ void AddCardLooks(LookTable& looks);       // item card faces and captions
 void AddPortraitLooks(LookTable& looks);   // the eight characters in three sizes
 void AddSceneryLooks(LookTable& looks);    // backgrounds, quit sign and the other shared pictures
 void AddStockLooks(LookTable& looks);      // stock market sheet, buy-or-sell box, trading keypad
+
+// The state=normal|lit|pressed argument of a button line.
+ButtonState ButtonStateOf(const LayoutEntry& entry);
+// Light button captions on a dark rim, white while lit.
+TextStyle ButtonCaption(float size, ButtonState state);
 
 // Every look of every file.
 const LookTable& AllLooks();
