@@ -16,37 +16,12 @@ using raster::FromRgb;
 
 namespace {
 
-ButtonState StateOf(const LayoutEntry& entry) {
-    const std::string state = entry.Text("state", "normal");
-    return state == "lit" ? ButtonState::Lit : state == "pressed" ? ButtonState::Pressed : ButtonState::Normal;
-}
-
-TextStyle CaptionStyle(float size, ButtonState state) {
-    TextStyle style;
-    style.pixelSize = size;
-    style.fill = raster::Paint::Solid(state == ButtonState::Lit ? FromRgb(0xFFFFFF) : FromRgb(0xFFF4D0));
-    style.weight = 0.6f;
-    style.outline = 1.4f;
-    style.outlineColour = FromRgb(0x2A1A10, 0.9f);
-    return style;
-}
-
 TextStyle InkStyle(float size) {
     TextStyle style;
     style.pixelSize = size;
     style.fill = raster::Paint::Solid(palette::kInk);
     style.weight = 0.4f;
     return style;
-}
-
-// "x y" pairs and "caption x y w h" groups of the layout arguments.
-std::vector<float> Numbers(const std::string& text) {
-    std::vector<float> numbers;
-    std::istringstream in(text);
-    for (float n = 0; in >> n;) {
-        numbers.push_back(n);
-    }
-    return numbers;
 }
 
 struct Key {
@@ -85,7 +60,7 @@ void PaintButton(raster::Canvas& canvas, const Key& key, ButtonState state, cons
     const float press = state == ButtonState::Pressed ? 1.5f : 0.0f;
     const float size = key.h >= 40 && key.caption.size() <= 3 ? 20.0f : 17.0f;
     context.text.DrawCentred(canvas, key.caption, key.x + key.w / 2 + press, key.y + key.h / 2 - 1 + press,
-                             CaptionStyle(size, state));
+                             ButtonCaption(size, state));
 }
 
 // A framed parchment card, for the black numbers and the red index.
@@ -114,7 +89,7 @@ void StockSheet(raster::Canvas& canvas, const LayoutEntry& entry, const LookCont
     context.text.Draw(canvas, entry.Text("value"), 258, 48, InkStyle(17));
 
     // Column headings over the rows' text columns.
-    const std::vector<float> columns = Numbers(entry.Text("columns"));
+    const std::vector<float> columns = entry.Numbers("columns");
     std::istringstream headings(entry.Text("headings"));
     TextStyle heading = GoldLettering(15, 82, 1.2f, palette::kWoodDeep);
     for (size_t c = 0; c < columns.size(); ++c) {
@@ -155,7 +130,7 @@ void BargainBox(raster::Canvas& canvas, const LayoutEntry& entry, const LookCont
     WoodFramedPanel(canvas, 0, 0, w, h, 16, 91, 11);
     GoldFlourish(canvas, 15, 15, 16, 1, 1);
     GoldFlourish(canvas, w - 15, 15, 16, -1, 1);
-    TextStyle title = CaptionStyle(20, ButtonState::Normal);
+    TextStyle title = ButtonCaption(20, ButtonState::Normal);
     title.fill = raster::Paint::Linear({0, 24}, {0, 48}, palette::kGoldLight, palette::kGold);
     context.text.DrawCentred(canvas, entry.Text("title"), w / 2, 38, title);
     for (const Key& key : KeysOf(entry)) {
@@ -166,7 +141,7 @@ void BargainBox(raster::Canvas& canvas, const LayoutEntry& entry, const LookCont
 // A button picture on its own (lit or pressed): the whole picture is the key.
 void StockButton(raster::Canvas& canvas, const LayoutEntry& entry, const LookContext& context) {
     const Key key{entry.Text("caption"), 0, 0, static_cast<float>(entry.width), static_cast<float>(entry.height)};
-    PaintButton(canvas, key, StateOf(entry), context);
+    PaintButton(canvas, key, ButtonStateOf(entry), context);
 }
 
 // The keypad panel: a display for the white amount and the normal look of
@@ -174,7 +149,7 @@ void StockButton(raster::Canvas& canvas, const LayoutEntry& entry, const LookCon
 void KeypadPanel(raster::Canvas& canvas, const LayoutEntry& entry, const LookContext& context) {
     const float w = static_cast<float>(entry.width) - 4, h = static_cast<float>(entry.height) - 5;
     WoodFramedPanel(canvas, 0, 0, w, h, 16, 29, 11);
-    const std::vector<float> display = Numbers(entry.Text("display"));
+    const std::vector<float> display = entry.Numbers("display");
     if (display.size() == 4) {
         DarkInset(canvas, display[0], display[1], display[2], display[3], 6);
         raster::Stroke(canvas, raster::RoundRect(display[0], display[1], display[2], display[3], 6),
@@ -183,9 +158,9 @@ void KeypadPanel(raster::Canvas& canvas, const LayoutEntry& entry, const LookCon
     for (const Key& key : KeysOf(entry)) {
         PaintButton(canvas, key, ButtonState::Normal, context);
     }
-    const std::vector<float> noteAt = Numbers(entry.Text("note_at"));
+    const std::vector<float> noteAt = entry.Numbers("note_at");
     if (noteAt.size() == 2) {
-        TextStyle note = CaptionStyle(15, ButtonState::Normal);
+        TextStyle note = ButtonCaption(15, ButtonState::Normal);
         note.fill = raster::Paint::Solid(palette::kGoldLight);
         context.text.DrawCentred(canvas, entry.Text("note"), noteAt[0], noteAt[1], note);
     }

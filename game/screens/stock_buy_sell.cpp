@@ -75,9 +75,7 @@ void OpenKeypad(uint8_t buyMode) {
 }  // namespace
 
 T_StockBuySell::T_StockBuySell() {
-    if (Picture(kPanelPicture) == nullptr) {
-        LoadAniToUI(kPackage);
-    }
+    LoadAniUnlessKnown(platform::Utf8ToBig5(kPanelPicture).c_str(), kPackage);
     PanelPic = Picture(kPanelPicture);
     ConfirmLitPic = Picture("股票買賣_02_1.tga");
     ConfirmPressedPic = Picture("股票買賣_02_2.tga");

@@ -71,9 +71,7 @@ void DrawRows(TText& text, const T_PlayerData* holder) {
 
 PicRef LoadStockSheetPicture() {
     const std::string probe = platform::Utf8ToBig5(kPicture);
-    if (zo_Get_UI_Data_By_Filename(probe.c_str()) == nullptr) {
-        LoadAniToUI(kPackage);
-    }
+    LoadAniUnlessKnown(probe.c_str(), kPackage);
     return zo_Get_UI_Data_By_Filename(probe.c_str());
 }
 
