@@ -56,7 +56,9 @@ void DrawRows(TText& text, const T_PlayerData* holder) {
         const int32_t colour = RowColour(changePercent);
         const int32_t y = kTextTop + kStockRowPitch * j;
         text.ShowText18(TwoDecimals(static_cast<double>(stock.Price) / 100.0), kPriceX, y, colour);
-        text.ShowText18(TwoDecimals(static_cast<double>(changePercent)), kChangeX, y, colour);
+        // An unchanged price reads 0.00, also when the change is a negative zero.
+        text.ShowText18(TwoDecimals(changePercent == 0 ? 0.0 : static_cast<double>(changePercent)), kChangeX, y,
+                        colour);
         if (holder == nullptr) {
             continue;
         }
