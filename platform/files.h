@@ -30,6 +30,14 @@ std::vector<uint8_t> ReadWholeFile(const std::string& gamePath);
 // the file is missing or shorter.
 std::vector<uint8_t> ReadFilePrefix(const std::string& gamePath, size_t size);
 
+// Replaces the file at `path` (a real path, not a game path) with `size`
+// bytes so that it is never seen half written: the bytes go to a new file in
+// the same directory (created, with its parents, when missing), reach the
+// disk, and that file then takes the name in one step. Any failure removes
+// the new file and leaves the old one as it was. Throws InOutError naming
+// the cause.
+void ReplaceFileAtomically(const std::string& path, const void* data, size_t size);
+
 // $VORN_WINDOWS_DIR, else $XDG_CONFIG_HOME/vorn, else ~/.config/vorn. Created
 // when missing.
 std::string WindowsDirectory();

@@ -17,7 +17,7 @@ ButtonState ButtonStateOf(const LayoutEntry& entry) {
     return state == "lit" ? ButtonState::Lit : state == "pressed" ? ButtonState::Pressed : ButtonState::Normal;
 }
 
-TextStyle ButtonCaption(float size, ButtonState state) {
+TextStyle ButtonCaptionStyle(float size, ButtonState state) {
     TextStyle style;
     style.pixelSize = size;
     style.fill = raster::Paint::Solid(state == ButtonState::Lit ? FromRgb(0xFFFFFF) : FromRgb(0xFFF4D0));
@@ -47,7 +47,7 @@ void BoxButton(raster::Canvas& canvas, const LayoutEntry& entry, const LookConte
     const ButtonState state = ButtonStateOf(entry);
     ButtonPlate(canvas, raster::RoundRect(2, 2, 38, 30, 9), state, ok ? FromRgb(0x3F7F3A) : FromRgb(0x9A2F35));
     const float press = state == ButtonState::Pressed ? 1.5f : 0.0f;
-    context.text.DrawCentred(canvas, ok ? "確定" : "取消", 21 + press, 17 + press, ButtonCaption(14, state));
+    context.text.DrawCentred(canvas, ok ? "確定" : "取消", 21 + press, 17 + press, ButtonCaptionStyle(14, state));
 }
 
 void OkButton(raster::Canvas& canvas, const LayoutEntry& entry, const LookContext& context) {
@@ -56,7 +56,7 @@ void OkButton(raster::Canvas& canvas, const LayoutEntry& entry, const LookContex
     const float press = state == ButtonState::Pressed ? 1.5f : 0.0f;
     raster::Fill(canvas, Star(18 + press, 35 + press, 7, 3), palette::kGoldLight);
     raster::Fill(canvas, Star(90 + press, 35 + press, 7, 3), palette::kGoldLight);
-    context.text.DrawCentred(canvas, "確定", 54 + press, 35 + press, ButtonCaption(24, state));
+    context.text.DrawCentred(canvas, "確定", 54 + press, 35 + press, ButtonCaptionStyle(24, state));
 }
 
 void Die(raster::Canvas& canvas, const LayoutEntry& entry, const LookContext&) {

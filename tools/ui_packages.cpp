@@ -19,8 +19,14 @@ const LookTable& AllLooks() {
         AddHudLooks(table);
         AddBoxLooks(table);
         AddCardLooks(table);
+        AddShopLooks(table);
         AddPortraitLooks(table);
         AddSceneryLooks(table);
+        AddSaveOptionLooks(table);
+        AddBankLooks(table);
+        AddTitleLooks(table);
+        AddSetupLooks(table);
+        AddEndingLooks(table);
         AddStockLooks(table);
         return table;
     }();

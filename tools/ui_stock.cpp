@@ -60,7 +60,7 @@ void PaintButton(raster::Canvas& canvas, const Key& key, ButtonState state, cons
     const float press = state == ButtonState::Pressed ? 1.5f : 0.0f;
     const float size = key.h >= 40 && key.caption.size() <= 3 ? 20.0f : 17.0f;
     context.text.DrawCentred(canvas, key.caption, key.x + key.w / 2 + press, key.y + key.h / 2 - 1 + press,
-                             ButtonCaption(size, state));
+                             ButtonCaptionStyle(size, state));
 }
 
 // A framed parchment card, for the black numbers and the red index.
@@ -130,7 +130,7 @@ void BargainBox(raster::Canvas& canvas, const LayoutEntry& entry, const LookCont
     WoodFramedPanel(canvas, 0, 0, w, h, 16, 91, 11);
     GoldFlourish(canvas, 15, 15, 16, 1, 1);
     GoldFlourish(canvas, w - 15, 15, 16, -1, 1);
-    TextStyle title = ButtonCaption(20, ButtonState::Normal);
+    TextStyle title = ButtonCaptionStyle(20, ButtonState::Normal);
     title.fill = raster::Paint::Linear({0, 24}, {0, 48}, palette::kGoldLight, palette::kGold);
     context.text.DrawCentred(canvas, entry.Text("title"), w / 2, 38, title);
     for (const Key& key : KeysOf(entry)) {
@@ -160,7 +160,7 @@ void KeypadPanel(raster::Canvas& canvas, const LayoutEntry& entry, const LookCon
     }
     const std::vector<float> noteAt = entry.Numbers("note_at");
     if (noteAt.size() == 2) {
-        TextStyle note = ButtonCaption(15, ButtonState::Normal);
+        TextStyle note = ButtonCaptionStyle(15, ButtonState::Normal);
         note.fill = raster::Paint::Solid(palette::kGoldLight);
         context.text.DrawCentred(canvas, entry.Text("note"), noteAt[0], noteAt[1], note);
     }

@@ -16,18 +16,12 @@ constexpr int32_t kNoOffsetX = 272;
 constexpr int32_t kWhite = 0xFFFFFF;
 constexpr int kCountdownTickFlag = 8;
 
-PicRef LoadIfUnknown(const char* probe, const char* package) {
-    if (zo_Get_UI_Data_By_Filename(probe) == nullptr) {
-        LoadAniToUI(package);
-    }
-    return zo_Get_UI_Data_By_Filename(probe);
-}
-
 }  // namespace
 
 T_MsgBoxBase::T_MsgBoxBase(const T_MsgBoxLayout& layout) : layout_(layout) {
-    BoxPic = LoadIfUnknown(layout.BoxPicture, layout.Package);
-    LoadIfUnknown(kButtonProbe, kButtonPackage);
+    LoadAniUnlessKnown(layout.BoxPicture, layout.Package);
+    LoadAniUnlessKnown(kButtonProbe, kButtonPackage);
+    BoxPic = zo_Get_UI_Data_By_Filename(layout.BoxPicture);
     OkPic = zo_Get_UI_Data_By_Filename("talkbox_ok_01.tga");
     OkLitPic = zo_Get_UI_Data_By_Filename("talkbox_ok_03.tga");
     OkPressedPic = zo_Get_UI_Data_By_Filename("talkbox_ok_02.tga");
@@ -36,13 +30,6 @@ T_MsgBoxBase::T_MsgBoxBase(const T_MsgBoxLayout& layout) : layout_(layout) {
     NoPressedPic = zo_Get_UI_Data_By_Filename("talkbox_no_02.tga");
     X = layout.DefaultX;
     Y = layout.DefaultY;
-}
-
-T_MsgBoxBase::~T_MsgBoxBase() {
-    OnOK = {};
-    OnNO = {};
-    OnBackground = {};
-    Countdown = 0;
 }
 
 void T_MsgBoxBase::Run() {

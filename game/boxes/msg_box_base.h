@@ -35,7 +35,6 @@ struct T_MsgBoxLayout {
 
 class T_MsgBoxBase : public T_UI_Obj {
 public:
-    ~T_MsgBoxBase() override;
     void Run() override;
 
     T_UI_Event OnOK;  // its being set makes the box a question

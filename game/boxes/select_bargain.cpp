@@ -23,18 +23,10 @@ constexpr int32_t kBoxY = 224;
 
 T_SelectBargain::T_SelectBargain() {
     const std::string box = platform::Utf8ToBig5(kBoxPicture);
-    if (zo_Get_UI_Data_By_Filename(box.c_str()) == nullptr) {
-        LoadAniToUI(kPackage);
-    }
+    LoadAniUnlessKnown(box.c_str(), kPackage);
     BoxPic = zo_Get_UI_Data_By_Filename(box.c_str());
     BuyPic = zo_Get_UI_Data_By_Filename(platform::Utf8ToBig5(kBuyPicture).c_str());
     SellPic = zo_Get_UI_Data_By_Filename(platform::Utf8ToBig5(kSellPicture).c_str());
-}
-
-T_SelectBargain::~T_SelectBargain() {
-    OnBuy = {};
-    OnSell = {};
-    OnBackground = {};
 }
 
 void T_SelectBargain::Run() {

@@ -9,7 +9,6 @@
 class T_SelectBargain : public T_UI_Obj {
 public:
     T_SelectBargain();
-    ~T_SelectBargain() override;
     void Run() override;
 
     T_UI_Event OnBuy;

@@ -40,11 +40,6 @@ void ShowDice(int32_t player) {
 
 }  // namespace
 
-T_DiceWaitTime::~T_DiceWaitTime() {
-    Ticks = 0;
-    OnBackground = {};
-}
-
 void T_DiceWaitTime::Run() {
     if (!RunPauseFrame(Ticks, OnBackground)) {
         return;

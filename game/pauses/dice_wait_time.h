@@ -8,7 +8,6 @@
 
 class T_DiceWaitTime : public T_UI_Obj {
 public:
-    ~T_DiceWaitTime() override;
     void Run() override;
 
     T_UI_Event OnBackground;

@@ -26,17 +26,11 @@ constexpr std::array<DiePlace, 7> kDiePlaces{{
     {448, 284},
 }};
 
-void LoadIfUnknown(const char* probe, const char* package) {
-    if (zo_Get_UI_Data_By_Filename(probe) == nullptr) {
-        LoadAniToUI(package);
-    }
-}
-
 }  // namespace
 
 T_SelectSteps::T_SelectSteps() {
-    LoadIfUnknown("talkbox_03.tga", "data\\Ani\\MsgBox3.Ani");
-    LoadIfUnknown("dice01.TGA", "data\\Ani\\SelectSteps.Ani");
+    LoadAniUnlessKnown("talkbox_03.tga", "data\\Ani\\MsgBox3.Ani");
+    LoadAniUnlessKnown("dice01.TGA", "data\\Ani\\SelectSteps.Ani");
     BoxPic = zo_Get_UI_Data_By_Filename("talkbox_03.tga");
     for (int k = 1; k <= 6; ++k) {
         char name[16];

@@ -21,11 +21,6 @@ void EndTurn() {
 
 }  // namespace
 
-T_WaitTime::~T_WaitTime() {
-    Ticks = 0;
-    OnBackground = {};
-}
-
 void T_WaitTime::Run() {
     if (!RunPauseFrame(Ticks, OnBackground)) {
         return;

@@ -9,7 +9,6 @@
 
 class T_WaitTime : public T_UI_Obj {
 public:
-    ~T_WaitTime() override;
     void Run() override;
 
     T_UI_Event OnBackground;

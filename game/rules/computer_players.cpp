@@ -11,12 +11,15 @@
 #include "game/pauses/wait_time.h"
 #include "game/record/game_state.h"
 #include "game/record/game_tables.h"
+#include "game/rules/item_cards.h"
 #include "game/rules/land_rules.h"
 #include "game/rules/rules_text.h"
 #include "game/rules/stock_market_model.h"
+#include "game/screens/chance_destiny.h"
 #include "game/screens/pending_screens.h"
 #include "game/vorn_main.h"
 #include "platform/platform.h"
+#include "platform/text_encoding.h"
 
 namespace {
 
@@ -45,7 +48,7 @@ std::string NameOf(const T_PlayerData& player) { return FieldText(player.Name); 
 std::string BuiltText(const T_LandData& land, int seat, int32_t paid) {
     std::string text = FormatText("地名 : %s\\n", FieldText(land.LandName).c_str());
     if (GameData.Status[seat].HalfPriceDays > 0) {
-        text += FormatText("蓋屋半價\\n");
+        text += platform::Utf8ToBig5("蓋屋半價\\n");
     }
     return text + FormatText("加蓋費用 : %d\\n", paid);
 }
@@ -305,7 +308,7 @@ void ComputerCasinoLow(int16_t seatIndex, int32_t landType) {
         win += static_cast<int32_t>(Tick() % 100) * 10;
     }
     int32_t add = RandomPlusTick(1000, 300);
-    std::string text = FormatText(CasinoHeading(landType));
+    std::string text = platform::Utf8ToBig5(CasinoHeading(landType));
     text += FormatText(win >= 0 ? "『 %s 』贏得『 %d 』\\n彩金增加『 %d 』\\n目前累積彩金『 %d 』\\n"
                                 : "『 %s 』輸掉『 %d 』\\n彩金增加『 %d 』\\n目前累積彩金『 %d 』\\n",
                        NameOf(player).c_str(), win, add, GameData.Jackpot);
@@ -315,7 +318,7 @@ void ComputerCasinoLow(int16_t seatIndex, int32_t landType) {
             win += GameData.Jackpot;
             GameData.Jackpot = 100;
             add = 0;
-            text += FormatText("<< 彩金開出 >>");
+            text += platform::Utf8ToBig5("<< 彩金開出 >>");
         }
     }
     GameData.Players[CurrentSeat()].Cash += win;
@@ -341,7 +344,7 @@ void ComputerCasinoMid(int16_t seatIndex, int32_t landType) {
         win += static_cast<int32_t>(Tick() % 3) * 1000;
     }
     GameData.Players[CurrentSeat()].Cash += win;
-    Notify(FormatText(CasinoHeading(landType)) +
+    Notify(platform::Utf8ToBig5(CasinoHeading(landType)) +
            FormatText(win >= 0 ? "『 %s 』贏得『 %d 』\\n" : "『 %s 』輸掉『 %d 』\\n",
                       NameOf(player).c_str(), win));
     EndTurn(kComputerEndPause);

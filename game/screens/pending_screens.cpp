@@ -1,6 +1,6 @@
-#include "game/pauses/board_background.h"
 #include "game/screens/pending_screens.h"
 
+#include "game/pauses/board_background.h"
 #include "game/pauses/wait_time.h"
 #include "game/record/game_state.h"
 #include "game/screens/game_play.h"
@@ -11,7 +11,6 @@ namespace {
 // A person reads the board a little longer than the computer needs.
 constexpr int32_t kPersonEndPause = 12;
 constexpr int32_t kComputerEndPause = 6;
-constexpr int32_t kScreenEndPause = 6;
 
 bool CurrentSeatIsComputer() {
     const int cur = GameData.CurPlayerNo - 1;
@@ -25,35 +24,6 @@ void EndTurnAsPlainLand() {
 
 }  // namespace
 
-void OpenChanceDestiny(uint8_t /*kind*/, uint8_t /*timeOut*/, T_UI_Event /*onBackground*/) {
-    EndTurnAsPlainLand();
-}
-
 void OpenGamble_01() { EndTurnAsPlainLand(); }
 void OpenGamble_02() { EndTurnAsPlainLand(); }
 void OpenGamble_03() { EndTurnAsPlainLand(); }
-
-void OpenSelectRoleForCard(T_UI_Event /*onChosen*/, T_UI_Event onBackground) {
-    StartWaitTime(kScreenEndPause, std::move(onBackground));
-}
-
-void UseItemCard(int32_t /*player*/, uint8_t /*kind*/, uint8_t /*slot*/) {}
-
-void OpenBank() {}
-void OpenStore() {}
-
-void OpenWin(int32_t /*player*/, T_UI_Event /*onClose*/) {}
-void OpenGameOver(T_UI_Event /*onClose*/, T_UI_Event /*onBackground*/) {}
-
-void OpenBankrupt(int32_t /*player*/, T_UI_Event onBackground) {
-    StartWaitTime(kScreenEndPause, std::move(onBackground));
-}
-
-void ReturnToMainMenu() {
-    if (UI_Manage != nullptr) {
-        UI_Manage->Clear();
-    }
-    if (ControllerLinks.OpenMainMenu != nullptr) {
-        ControllerLinks.OpenMainMenu();
-    }
-}

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -59,12 +60,12 @@ protected:
         platform::SetBackend(std::move(backend));
         zo_DShow_Init(kScreenW, kScreenH, nullptr, nullptr);
         zo_Set_Event_Pump([](void* pumps) { ++*static_cast<int*>(pumps); }, &pumps_);
-        fs::create_directories(kFolder);
+        fs::create_directories(folder_);
     }
     void TearDown() override {
         zo_Set_Event_Pump(nullptr, nullptr);
         zo_DShow_Init(kScreenW, kScreenH, nullptr, nullptr);
-        fs::remove_all(kFolder);
+        fs::remove_all(folder_);
         platform::UseHeadlessBackend();
     }
 
@@ -78,13 +79,14 @@ protected:
         return WriteFile(vxfmt::WriteMovie({width, height, frameMs, frames}, pictures, {}));
     }
     std::string WriteFile(const std::vector<uint8_t>& bytes) {
-        std::ofstream(std::string(kFolder) + "/test.mov", std::ios::binary)
+        std::ofstream(folder_ + "/test.mov", std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        return std::string(kFolder) + "\\TEST.MOV";
+        return folder_ + "\\TEST.MOV";
     }
     uint16_t Pixel(int x, int y) const { return backend_->lastFrame[static_cast<size_t>(y) * backend_->lastWidth + x]; }
 
-    static constexpr const char* kFolder = "movie_play_test";
+    // One folder per test process: ctest runs the tests of this suite side by side.
+    const std::string folder_ = "movie_play_test" + std::to_string(getpid());
     RecordingBackend* backend_ = nullptr;
     int pumps_ = 0;
 };

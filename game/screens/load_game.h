@@ -1,0 +1,29 @@
+#pragma once
+// T_LoadGame: the load screen, opened from the title screen and from the
+// options screen. A click on a kept game replaces the running game with it,
+// rebuilds the board and leaves only the board screen; a click on an empty
+// slot does nothing.
+
+#include "game/screens/slot_screen.h"
+
+class T_LoadGame : public T_SlotScreen {
+public:
+    T_LoadGame();
+    ~T_LoadGame() override;
+
+    void Run() override;
+};
+
+// The screen while it is open, else null.
+extern T_LoadGame* LoadGame;
+
+// Opens it with a fade; does nothing while it is open. A slot file that
+// cannot be read whole throws platform::InOutError and nothing opens.
+void OpenLoadGame();
+// Closes it without a fade (its back button plays the fade itself).
+void CloseLoadGame();
+
+// Takes up the game kept in `image`: the running game is replaced, the board
+// rebuilt from it and every screen object but the new board screen freed.
+// A damaged image throws platform::InOutError before anything is touched.
+void LoadKeptGame(const T_GameData& image);

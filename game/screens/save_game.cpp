@@ -1,0 +1,67 @@
+#include "game/screens/save_game.h"
+
+#include <memory>
+
+#include "frame/quit_flag.h"
+#include "frame/screen_protocol.h"
+#include "game/boxes/msg_box.h"
+#include "game/record/game_state.h"
+#include "game/save_slots.h"
+#include "platform/errors.h"
+#include "platform/text_encoding.h"
+
+T_SaveGame* SaveGame = nullptr;
+
+namespace {
+constexpr int32_t kQuitX = 0;
+constexpr int32_t kQuitY = 544;
+}  // namespace
+
+T_SaveGame::T_SaveGame() : T_SlotScreen("存讀遊戲_01.tga") {}
+
+T_SaveGame::~T_SaveGame() { SaveGame = nullptr; }
+
+void T_SaveGame::Run() {
+    if (QuitFlag != 0) {
+        return;
+    }
+    if (const int slot = DrawTitleAndSlots(); slot != 0) {
+        SaveInto(slot);
+    }
+    DrawSummaries();
+    if (GameMain->QuitButton(kQuitX, kQuitY) == kButtonClicked) {
+        CloseSaveGame();
+    }
+}
+
+// The boxes have no background: they stand over the last picture this
+// screen left in the back buffer.
+void T_SaveGame::SaveInto(int slot) {
+    try {
+        WriteSaveSlot(slot, GameData);
+    } catch (const platform::InOutError&) {
+        // Claiming success here would let the player quit believing the game
+        // is kept; the slot on disk and its summary stay as they were.
+        ShowMsgBox(platform::Utf8ToBig5("存檔失敗"), {});
+        return;
+    }
+    SlotFilled[static_cast<size_t>(slot)] = 1;
+    SlotImage[static_cast<size_t>(slot)] = GameData;
+    ShowMsgBoxTime(platform::Utf8ToBig5("存檔完畢"), MsgBoxTime, -1, -1, {});
+}
+
+void OpenSaveGame() {
+    if (SaveGame != nullptr) {
+        return;
+    }
+    AddScreen(SaveGame, std::make_unique<T_SaveGame>());
+    FadeToTopScreen();
+}
+
+void CloseSaveGame() {
+    if (SaveGame == nullptr) {
+        return;
+    }
+    RemoveScreen(SaveGame);
+    FadeToTopScreen();
+}

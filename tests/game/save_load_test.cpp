@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstring>
+
+#include "game/record/game_state.h"
+#include "game/save_slots.h"
+#include "game/screens/load_game.h"
+#include "game/screens/main_menu.h"
+#include "game/screens/option.h"
+#include "game/screens/save_game.h"
+#include "game/screens/win_lose.h"
+#include "platform/errors.h"
+#include "save_option_fixture.h"
+
+namespace {
+
+constexpr int32_t kSlotX = 272;
+constexpr int32_t kSlotY = 16;
+constexpr const char* kSlotPictures[] = {"", "存讀遊戲_03.tga", "存讀遊戲_04.tga", "存讀遊戲_05.tga"};
+
+class SaveAndLoad : public saveopt_test::RunningGame {
+protected:
+    static void ClickSlot(int slot) { Click(kSlotPictures[slot], kSlotX, kSlotY); }
+
+    static std::vector<uint8_t> ImageOf(const T_GameData& record) {
+        const GameDataImage image = SaveImageOf(record);
+        return {image.begin(), image.end()};
+    }
+};
+
+TEST_F(SaveAndLoad, ASavedGameComesBackWholeAndLeavesOnlyTheBoard) {
+    GameData.Year = 1003;
+    GameData.Month = 7;
+    GameData.Day = 9;
+    GameData.Players[0].Cash = 12345;
+    GameData.SoundOn = 0;
+    const T_GameData saved = GameData;
+
+    OpenOption();
+    OpenSaveGame();
+    ASSERT_NE(SaveGame, nullptr);
+    ClickSlot(2);
+    EXPECT_EQ(TopBoxText(), "存檔完畢");
+    EXPECT_EQ(Bytes(SlotFile(2)), ImageOf(saved));
+    EXPECT_EQ(SaveGame->SlotFilled[2], 1) << "the summary shows the save at once";
+    EXPECT_EQ(SaveGame->SlotImage[2].Players[0].Cash, 12345);
+
+    // Play on, then take the kept game up again from the options screen.
+    GameData.Players[0].Cash = 1;
+    GameData.Year = 1005;
+    OpenLoadGame();
+    ASSERT_NE(LoadGame, nullptr);
+    EXPECT_EQ(LoadGame->SlotFilled[1], 0);
+    EXPECT_EQ(LoadGame->SlotFilled[2], 1);
+    ClickSlot(2);
+
+    EXPECT_EQ(GameData.Year, 1003);
+    EXPECT_EQ(GameData.Players[0].Cash, 12345);
+    EXPECT_EQ(GameData.SoundOn, 0);
+    EXPECT_EQ(UI_Manage->UI_List.Count, 1);
+    EXPECT_NE(GamePlay, nullptr);
+    EXPECT_EQ(Top(), GamePlay);
+    EXPECT_EQ(LoadGame, nullptr);
+    EXPECT_EQ(SaveGame, nullptr);
+    EXPECT_EQ(Option, nullptr);
+}
+
+TEST_F(SaveAndLoad, LoadingFromTheTitleLeavesOnlyTheBoard) {
+    GameData.Year = 1004;
+    WriteSaveSlot(3, GameData);
+    InstallScreenLinks();
+    ReturnToMainMenu();
+    ASSERT_NE(MainMenu, nullptr);
+    ASSERT_EQ(GamePlay, nullptr);
+    GameData.Year = 0;
+
+    OpenLoadGame();
+    ClickSlot(3);
+    EXPECT_EQ(GameData.Year, 1004);
+    EXPECT_EQ(UI_Manage->UI_List.Count, 1);
+    EXPECT_NE(GamePlay, nullptr);
+    EXPECT_EQ(Top(), GamePlay);
+    EXPECT_EQ(MainMenu, nullptr);
+}
+
+TEST_F(SaveAndLoad, AClickOnAnEmptySlotIsUsedUpAndLoadsNothing) {
+    const std::vector<uint8_t> before = ImageOf(GameData);
+    OpenLoadGame();
+    ASSERT_NE(LoadGame, nullptr);
+    ClickSlot(1);
+    EXPECT_EQ(GData.LeftUp, 0);
+    EXPECT_EQ(Top(), LoadGame);
+    EXPECT_EQ(ImageOf(GameData), before);
+}
+
+TEST_F(SaveAndLoad, ASlotLongerThanAnImageIsReadFromItsStart) {
+    GameData.Year = 1002;
+    std::vector<uint8_t> bytes = ImageOf(GameData);
+    bytes.resize(bytes.size() + 100, 0xEE);
+    WriteBytes(SlotFile(1), bytes.data(), bytes.size());
+    const auto record = ReadSaveSlot(1);
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(ImageOf(*record), ImageOf(GameData));
+    EXPECT_FALSE(ReadSaveSlot(2).has_value()) << "no file, no game";
+}
+
+// Saving must never claim success for a slot that did not reach the disk,
+// nor harm the game kept there before.
+TEST_F(SaveAndLoad, AFailedSaveKeepsTheOldSlotAndSaysSo) {
+    GameData.Year = 1001;
+    const std::vector<uint8_t> oldSlot = ImageOf(GameData);
+    WriteBytes(SlotFile(1), oldSlot.data(), oldSlot.size());
+    // Slot 2's name is taken by a folder of the player's.
+    std::filesystem::create_directories(SlotFile(2));
+    WriteBytes(SlotFile(2) / "notes.txt", "keep", 4);
+
+    OpenSaveGame();
+    ASSERT_NE(SaveGame, nullptr);
+    GameData.Year = 1009;
+
+    // A file may grow no larger than 1000 bytes while slot 1 is written: the
+    // write fails half way.
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previousLimit{};
+    getrlimit(RLIMIT_FSIZE, &previousLimit);
+    rlimit small = previousLimit;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    ClickSlot(1);
+    setrlimit(RLIMIT_FSIZE, &previousLimit);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(TopBoxText(), "存檔失敗");
+    EXPECT_EQ(Bytes(SlotFile(1)), oldSlot);
+    EXPECT_EQ(SaveGame->SlotImage[1].Year, 1001) << "the summary still shows the kept game";
+    UI_Manage->DelObj(Top()->Id);
+
+    ClickSlot(2);
+    EXPECT_EQ(TopBoxText(), "存檔失敗");
+    EXPECT_EQ(SaveGame->SlotFilled[2], 0);
+    EXPECT_EQ(Bytes(SlotFile(2) / "notes.txt"), std::vector<uint8_t>({'k', 'e', 'e', 'p'}));
+    UI_Manage->DelObj(Top()->Id);
+
+    // No half-written files are left beside the slots.
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(saveDir_)) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 2);
+
+    // A save folder that cannot be made (its parent is a file).
+    WriteBytes(saveDir_ / "plain", "x", 1);
+    UseSaveDir(saveDir_ / "plain" / "saves");
+    ClickSlot(3);
+    EXPECT_EQ(TopBoxText(), "存檔失敗");
+    EXPECT_EQ(SaveGame->SlotFilled[3], 0);
+}
+
+TEST_F(SaveAndLoad, AShortSlotKeepsBothScreensShut) {
+    const std::vector<uint8_t> shortSlot(1000, 1);
+    WriteBytes(SlotFile(3), shortSlot.data(), shortSlot.size());
+    OpenOption();
+    for (void (*open)() : {&OpenLoadGame, &OpenSaveGame}) {
+        try {
+            open();
+            ADD_FAILURE() << "a short slot opened a screen";
+        } catch (const platform::InOutError& error) {
+            EXPECT_STREQ(error.what(), "Read beyond end of file");
+        }
+        EXPECT_EQ(LoadGame, nullptr);
+        EXPECT_EQ(SaveGame, nullptr);
+        EXPECT_EQ(Top(), Option) << "the options screen goes on";
+    }
+}
+
+TEST_F(SaveAndLoad, ADamagedSlotIsRefusedAndTheRunningGameGoesOn) {
+    T_GameData damaged = GameData;
+    damaged.Players[1].Role = 9;
+    const GameDataImage image = SaveImageOf(damaged);
+    WriteBytes(SlotFile(1), image.data(), image.size());
+    const std::vector<uint8_t> running = ImageOf(GameData);
+
+    OpenLoadGame();
+    ASSERT_NE(LoadGame, nullptr);
+    EXPECT_THROW(ClickSlot(1), platform::InOutError);
+    EXPECT_EQ(ImageOf(GameData), running);
+    EXPECT_EQ(Top(), LoadGame);
+    EXPECT_NE(GamePlay, nullptr);
+}
+
+}  // namespace
