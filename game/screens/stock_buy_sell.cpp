@@ -10,11 +10,10 @@
 #include "frame/quit_flag.h"
 #include "frame/screen_protocol.h"
 #include "frame/text.h"
-#include "frame/vx_graphics.h"
 #include "game/record/game_state.h"
+#include "game/screens/screen_pictures.h"
 #include "game/screens/stock_market.h"
 #include "game/screens/stock_sheet.h"
-#include "platform/text_encoding.h"
 
 T_StockBuySell* StockBuySell = nullptr;
 
@@ -22,25 +21,23 @@ namespace {
 
 constexpr const char* kPackage = R"(data\Ani\StockBuySell.Ani)";
 constexpr const char* kPanelPicture = "股票買賣_01.tga";
-// Indexed like T_StockBuySell::KeyPics.
+// Indexed by T_KeypadKey.
 constexpr std::array<const char*, T_StockBuySell::kKeyCount> kKeyPictures = {
-    "股票買賣_04_0.tga",  "股票買賣_04_01.tga", "股票買賣_04_02.tga",        "股票買賣_04_03.tga",
-    "股票買賣_04_04.tga", "股票買賣_04_05.tga", "股票買賣_04_06.tga",        "股票買賣_04_07.tga",
-    "股票買賣_04_08.tga", "股票買賣_04_09.tga", "股票買賣_04_00.tga",        "股票買賣_04_c.tga",
-    "股票買賣_04_backspace.tga", "股票買賣_04_max.tga"};
+    "股票買賣_04_c.tga",  "股票買賣_04_max.tga", "股票買賣_04_backspace.tga", "股票買賣_04_00.tga",
+    "股票買賣_04_0.tga",  "股票買賣_04_01.tga",  "股票買賣_04_02.tga",        "股票買賣_04_03.tga",
+    "股票買賣_04_04.tga", "股票買賣_04_05.tga",  "股票買賣_04_06.tga",        "股票買賣_04_07.tga",
+    "股票買賣_04_08.tga", "股票買賣_04_09.tga"};
 // The order the keys are tried in each frame.
-constexpr std::array<int, T_StockBuySell::kKeyCount> kKeyOrder = {
-    T_StockBuySell::kDoubleZeroKey, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9,
-    T_StockBuySell::kClearKey, T_StockBuySell::kBackspaceKey, T_StockBuySell::kMaxKey};
+constexpr std::array<T_KeypadKey, T_StockBuySell::kKeyCount> kKeyOrder = {
+    T_KeypadKey::DoubleZero, T_KeypadKey::Zero,   T_KeypadKey::Digit1, T_KeypadKey::Digit2,
+    T_KeypadKey::Digit3,     T_KeypadKey::Digit4, T_KeypadKey::Digit5, T_KeypadKey::Digit6,
+    T_KeypadKey::Digit7,     T_KeypadKey::Digit8, T_KeypadKey::Digit9, T_KeypadKey::Clear,
+    T_KeypadKey::Backspace,  T_KeypadKey::Max};
 constexpr int32_t kAmountX = 64;
 constexpr int32_t kAmountY = 142;
 constexpr int32_t kWhite = 0xFFFFFF;
 constexpr int32_t kLabelMode = 7;
 constexpr int32_t kMaxMoney = std::numeric_limits<int32_t>::max();
-
-PicRef Picture(const char* utf8Name) {
-    return zo_Get_UI_Data_By_Filename(platform::Utf8ToBig5(utf8Name).c_str());
-}
 
 int32_t Saturated(int64_t value) {
     return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), kMaxMoney));
@@ -75,17 +72,17 @@ void OpenKeypad(uint8_t buyMode) {
 }  // namespace
 
 T_StockBuySell::T_StockBuySell() {
-    LoadAniUnlessKnown(platform::Utf8ToBig5(kPanelPicture).c_str(), kPackage);
-    PanelPic = Picture(kPanelPicture);
-    ConfirmLitPic = Picture("股票買賣_02_1.tga");
-    ConfirmPressedPic = Picture("股票買賣_02_2.tga");
-    CancelLitPic = Picture("股票買賣_03_1.tga");
-    CancelPressedPic = Picture("股票買賣_03_2.tga");
+    LoadPackageUnlessKnown(kPanelPicture, kPackage);
+    PanelPic = ScreenPicture(kPanelPicture);
+    ConfirmLitPic = ScreenPicture("股票買賣_02_1.tga");
+    ConfirmPressedPic = ScreenPicture("股票買賣_02_2.tga");
+    CancelLitPic = ScreenPicture("股票買賣_03_1.tga");
+    CancelPressedPic = ScreenPicture("股票買賣_03_2.tga");
     for (size_t k = 0; k < KeyPics.size(); ++k) {
-        KeyPics[k] = Picture(kKeyPictures[k]);
+        KeyPics[k] = ScreenPicture(kKeyPictures[k]);
     }
-    BuyLabelPic = Picture("股票買賣_04_buy.tga");
-    SellLabelPic = Picture("股票買賣_04_sell.tga");
+    BuyLabelPic = ScreenPicture("股票買賣_04_buy.tga");
+    SellLabelPic = ScreenPicture("股票買賣_04_sell.tga");
 }
 
 T_StockBuySell::~T_StockBuySell() { StockBuySell = nullptr; }
@@ -109,32 +106,13 @@ int32_t T_StockBuySell::Limit() const {
     return static_cast<int32_t>(std::clamp(affordable, 0.0, static_cast<double>(kMaxMoney - held)));
 }
 
-void T_StockBuySell::PressKey(int key, int32_t limit) {
-    int64_t amount = Amount;
-    if (key >= 0 && key <= 9) {
-        amount = amount * Multiplier + key;
-        Multiplier = 10;
-    } else if (key == kDoubleZeroKey) {
-        amount = amount * Multiplier * Multiplier;
-        Multiplier = 10;
-    } else if (key == kClearKey) {
-        amount = 0;
-        Multiplier = 1;
-    } else if (key == kBackspaceKey) {
-        amount /= 10;
-    } else if (key == kMaxKey) {
-        amount = limit;
-    }
-    Amount = static_cast<int32_t>(std::clamp<int64_t>(amount, 0, std::max(limit, 0)));
-}
-
 void T_StockBuySell::Trade() const {
     const TradedStock stock = SelectedStock();
     if (stock.holding == nullptr) {
         return;
     }
     T_StockHolding& holding = *stock.holding;
-    const int32_t shares = std::clamp(Amount, 0, Limit());
+    const int32_t shares = std::clamp(Entry.Amount, 0, Limit());
     const auto cost = static_cast<int64_t>(std::trunc(shares * stock.price / 100.0));
     if (BuyMode != 0) {
         const int64_t paidBefore = int64_t{holding.AvgCost} * holding.Shares;
@@ -166,20 +144,19 @@ void T_StockBuySell::Run() {
     GameMain->DrawPic(PanelPic, PanelX, PanelY, 0, 0);
     // The entry as it stood before this frame's key.
     if (TextObj != nullptr) {
-        TextObj->ShowText18(std::to_string(Amount), kAmountX, kAmountY, kWhite);
+        TextObj->ShowText18(std::to_string(Entry.Amount), kAmountX, kAmountY, kWhite);
     }
-    for (const int key : kKeyOrder) {
-        if (GameMain->PicButton(KeyPics[static_cast<size_t>(key)], nullptr, PanelX, PanelY) == kButtonClicked) {
-            PressKey(key, limit);
+    for (const T_KeypadKey key : kKeyOrder) {
+        if (GameMain->PicButton(KeyPic(key), nullptr, PanelX, PanelY) == kButtonClicked) {
+            Entry.Press(key, limit);
         }
     }
-    Amount = std::clamp(Amount, 0, std::max(limit, 0));
+    Entry.Cap(limit);
     GameMain->DrawPic(BuyMode != 0 ? BuyLabelPic : SellLabelPic, PanelX, PanelY, kLabelMode,
                       static_cast<int32_t>(zo_ARGB(75, 255, 255, 255)));
     if (GameMain->PicButton(ConfirmLitPic, ConfirmPressedPic, PanelX, PanelY) == kButtonClicked) {
         Trade();
-        Amount = 0;
-        Multiplier = 1;
+        Entry.Reset();
         CloseStockBuySell();
     } else if (GameMain->PicButton(CancelLitPic, CancelPressedPic, PanelX, PanelY) == kButtonClicked) {
         CloseStockBuySell();

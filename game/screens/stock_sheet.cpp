@@ -7,11 +7,10 @@
 #include "engine/vx.h"
 #include "frame/global_data.h"
 #include "frame/text.h"
-#include "frame/vx_graphics.h"
 #include "game/record/game_state.h"
 #include "game/rules/rules_text.h"
 #include "game/rules/stock_market_model.h"
-#include "platform/text_encoding.h"
+#include "game/screens/screen_pictures.h"
 
 namespace {
 
@@ -72,9 +71,8 @@ void DrawRows(TText& text, const T_PlayerData* holder) {
 }  // namespace
 
 PicRef LoadStockSheetPicture() {
-    const std::string probe = platform::Utf8ToBig5(kPicture);
-    LoadAniUnlessKnown(probe.c_str(), kPackage);
-    return zo_Get_UI_Data_By_Filename(probe.c_str());
+    LoadPackageUnlessKnown(kPicture, kPackage);
+    return ScreenPicture(kPicture);
 }
 
 T_PlayerData* CurrentStockHolder() {

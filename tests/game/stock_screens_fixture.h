@@ -67,16 +67,16 @@ protected:
         return StockBuySell;
     }
 
-    void Key(const T_StockBuySell& keypad, int key) {
-        ClickPicture(keypad.KeyPics[static_cast<size_t>(key)], keypad.PanelX, keypad.PanelY);
+    void Key(const T_StockBuySell& keypad, T_KeypadKey key) {
+        ClickPicture(keypad.KeyPic(key), keypad.PanelX, keypad.PanelY);
         Frame();
     }
 
     // Types the keys and confirms: a whole trade from the open market.
-    void TradeOn(int row, bool buy, const std::vector<int>& keys) {
+    void TradeOn(int row, bool buy, const std::vector<T_KeypadKey>& keys) {
         T_StockBuySell* keypad = OpenKeypadOn(row, buy);
         ASSERT_NE(keypad, nullptr);
-        for (const int key : keys) {
+        for (const T_KeypadKey key : keys) {
             Key(*keypad, key);
         }
         ClickPicture(keypad->ConfirmLitPic, keypad->PanelX, keypad->PanelY);

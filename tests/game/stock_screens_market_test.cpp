@@ -65,8 +65,8 @@ TEST_F(MarketTest, WithoutACurrentSeatNothingIsShownOrTraded) {
         OpenStockMarket();
         T_StockBuySell* keypad = OpenKeypadOn(kStock, true);
         ASSERT_NE(keypad, nullptr);
-        Key(*keypad, T_StockBuySell::kMaxKey);
-        EXPECT_EQ(keypad->Amount, 0);
+        Key(*keypad, T_KeypadKey::Max);
+        EXPECT_EQ(keypad->Entry.Amount, 0);
         ClickPicture(keypad->ConfirmLitPic, keypad->PanelX, keypad->PanelY);
         Frame();
         EXPECT_EQ(StockBuySell, nullptr);
@@ -145,8 +145,8 @@ TEST_F(MarketTest, Preview) {
 
     T_StockBuySell* keypad = OpenKeypadOn(kStock, true);
     ASSERT_NE(keypad, nullptr);
-    Key(*keypad, 2);
-    Key(*keypad, T_StockBuySell::kDoubleZeroKey);
+    Key(*keypad, T_KeypadKey::Digit2);
+    Key(*keypad, T_KeypadKey::DoubleZero);
     Headless().QueueMouseMove(keypad->PanelX + 100, keypad->PanelY + 240);  // over 2
     Frame();
     PresentBuffer(GData.BackBuffer, GData.ScreenW, GData.ScreenH);
