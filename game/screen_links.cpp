@@ -5,6 +5,7 @@
 #include "game/screens/main_menu.h"
 #include "game/screens/my_card.h"
 #include "game/screens/option.h"
+#include "game/screens/stock.h"
 #include "game/story/vorn_talk.h"
 #include "game/vorn_main.h"
 
@@ -17,4 +18,5 @@ void InstallScreenLinks() {
     MainMenuLinks.OpenLoadGame = OpenLoadGame;
     GamePlayLinks.GameTick = GameTick;
     GamePlayLinks.OpenMyCard = OpenMyCard;
+    GamePlayLinks.OpenStock = OpenStock;
 }

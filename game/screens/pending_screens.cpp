@@ -27,5 +27,3 @@ void EndTurnAsPlainLand() {
 void OpenGamble_01() { EndTurnAsPlainLand(); }
 void OpenGamble_02() { EndTurnAsPlainLand(); }
 void OpenGamble_03() { EndTurnAsPlainLand(); }
-
-void OpenStockMarket() {}

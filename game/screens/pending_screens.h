@@ -1,6 +1,6 @@
 #pragma once
-// Screens the rules open whose own modules are not written yet: stock
-// market and the three casinos.
+// Screens the rules open whose own modules are not written yet: the three
+// casinos.
 // Each routine here keeps its final signature, so the rules call it where
 // the screen belongs; until the screen exists it does what the turn needs to
 // go on. A screen module that arrives takes its routine out of this file.
@@ -18,7 +18,3 @@ void OpenGamble_01();
 void OpenGamble_02();
 void OpenGamble_03();
 
-// ---- facilities met while walking: the walk goes on when they close ----
-
-// Stand-in: nothing opens and the walk goes on.
-void OpenStockMarket();
