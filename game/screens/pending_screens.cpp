@@ -30,7 +30,6 @@ void OpenChanceDestiny(uint8_t /*kind*/, uint8_t /*timeOut*/, T_UI_Event /*onBac
     EndTurnAsPlainLand();
 }
 
-void OpenGamble_01() { EndTurnAsPlainLand(); }
 void OpenGamble_02() { EndTurnAsPlainLand(); }
 void OpenGamble_03() { EndTurnAsPlainLand(); }
 
