@@ -26,6 +26,7 @@ void AddCardLooks(LookTable& looks);       // item card faces and captions
 void AddPortraitLooks(LookTable& looks);   // the eight characters in three sizes
 void AddSceneryLooks(LookTable& looks);    // backgrounds, quit sign and the other shared pictures
 void AddSaveOptionLooks(LookTable& looks); // save and load slots, the options panel
+void AddCasino1Looks(LookTable& looks);    // slot machine, round banners, casino rules pages
 
 // Every look of every file.
 const LookTable& AllLooks();

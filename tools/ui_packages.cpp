@@ -22,6 +22,7 @@ const LookTable& AllLooks() {
         AddPortraitLooks(table);
         AddSceneryLooks(table);
         AddSaveOptionLooks(table);
+        AddCasino1Looks(table);
         return table;
     }();
     return looks;
