@@ -216,11 +216,15 @@ void SlotMachine(raster::Canvas& canvas, const LayoutEntry& entry, const LookCon
     }
 
     // The top bar: money (in bet units) and the win of the last spin.
-    const TextStyle label = SmallLabel(15, palette::kGoldLight);
-    DarkInset(canvas, X(276), Y(22), 176, 36, 7);
-    context.text.Draw(canvas, "籌碼", X(280), Y(4), label);
-    DarkInset(canvas, X(584), Y(22), 176, 36, 7);
-    context.text.Draw(canvas, "贏得", X(588), Y(4), label);
+    for (const float x : {276.0f, 584.0f}) {
+        DarkInset(canvas, X(x), Y(22), 176, 36, 7);
+        // A small tab above the window for its caption.
+        raster::Fill(canvas, raster::RoundRect(X(x + 6), Y(6), 46, 20, 6), palette::kNight);
+        raster::Stroke(canvas, raster::RoundRect(X(x + 6), Y(6), 46, 20, 6), palette::kGoldDark, 1.2f);
+    }
+    const TextStyle label = SmallLabel(14, palette::kGoldLight);
+    context.text.DrawCentred(canvas, "籌碼", X(305), Y(16), label);
+    context.text.DrawCentred(canvas, "贏得", X(613), Y(16), label);
     // The machine's name on a plaque between the two.
     const Shape plaque = raster::RoundRect(X(462), Y(10), 110, 46, 12);
     ButtonPlate(canvas, plaque, ButtonState::Normal, FromRgb(0xA0283A));
@@ -278,7 +282,7 @@ void SlotOverlay(raster::Canvas& canvas, const LayoutEntry& entry, const LookCon
         const float cx = kButtonX + kSlotPitch * static_cast<float>(s) + kButtonSize / 2 - kCabinetX;
         Symbol(canvas, kinds[s], cx, kButtonY + 22 - kCabinetY, 30, context);
         context.text.DrawCentred(canvas, "x" + std::to_string(odds[s]), cx, kButtonY + 49 - kCabinetY,
-                                 SmallLabel(14, PaysJackpot(kinds[s]) ? FromRgb(0xFFE27A) : FromRgb(0xFFFFFF)));
+                                 SmallLabel(15, PaysJackpot(kinds[s]) ? FromRgb(0xFFE27A) : FromRgb(0xFFFFFF)));
     }
 }
 
@@ -368,7 +372,10 @@ void SlotLegend(raster::Canvas& canvas, float y, float w, const LookContext& con
         const float cx = 70 + (w - 140) * static_cast<float>(i) / 7.0f;
         raster::Fill(canvas, raster::RoundRect(cx - 30, y - 26, 60, 70, 10), FromRgb(0x5A3A1A, 0.12f));
         Symbol(canvas, kinds[i], cx, y, 40, context);
-        TextStyle style = SmallLabel(16, PaysJackpot(kinds[i]) ? FromRgb(0xFFD040) : FromRgb(0xFFFFFF));
+        TextStyle style;
+        style.pixelSize = 17;
+        style.weight = 0.7f;
+        style.fill = raster::Paint::Solid(PaysJackpot(kinds[i]) ? palette::kBerry : palette::kInk);
         context.text.DrawCentred(canvas, odds[i], cx, y + 32, style);
     }
 }
@@ -404,10 +411,10 @@ void CasinoHelp(raster::Canvas& canvas, const LayoutEntry& entry, const LookCont
         y += 34;
     }
     if (entry.Text("legend") == "slot") {
-        SlotLegend(canvas, y + 34, w, context);
+        SlotLegend(canvas, y + 24, w, context);
     }
     // Room for the game's click marker in the bottom-right corner.
-    context.text.Draw(canvas, "按一下繼續", w - 190, h - 54, SmallLabel(16, FromRgb(0xFFFFFF)));
+    context.text.Draw(canvas, "按一下繼續", w - 170, h - 40, SmallLabel(16, FromRgb(0xFFFFFF)));
 }
 
 }  // namespace
