@@ -15,5 +15,6 @@ int main() {
     }
     MakeGameController = &MakeVornMain;
     platform::UseSdlBackend();
+    MakeGameController = MakeVornMain;
     return RunVorn();
 }

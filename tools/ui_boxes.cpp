@@ -12,14 +12,12 @@ namespace ui {
 using raster::Colour;
 using raster::FromRgb;
 
-namespace {
-
-ButtonState StateOf(const LayoutEntry& entry) {
+ButtonState ButtonStateOf(const LayoutEntry& entry) {
     const std::string state = entry.Text("state", "normal");
     return state == "lit" ? ButtonState::Lit : state == "pressed" ? ButtonState::Pressed : ButtonState::Normal;
 }
 
-TextStyle CaptionStyle(float size, ButtonState state) {
+TextStyle ButtonCaptionStyle(float size, ButtonState state) {
     TextStyle style;
     style.pixelSize = size;
     style.fill = raster::Paint::Solid(state == ButtonState::Lit ? FromRgb(0xFFFFFF) : FromRgb(0xFFF4D0));
@@ -28,6 +26,8 @@ TextStyle CaptionStyle(float size, ButtonState state) {
     style.outlineColour = FromRgb(0x2A1A10, 0.9f);
     return style;
 }
+
+namespace {
 
 void Talkbox(raster::Canvas& canvas, const LayoutEntry& entry, const LookContext&) {
     const float w = static_cast<float>(entry.width) - 4, h = static_cast<float>(entry.height) - 5;
@@ -44,19 +44,19 @@ void Talkbox(raster::Canvas& canvas, const LayoutEntry& entry, const LookContext
 
 void BoxButton(raster::Canvas& canvas, const LayoutEntry& entry, const LookContext& context) {
     const bool ok = entry.Text("answer", "ok") == "ok";
-    const ButtonState state = StateOf(entry);
+    const ButtonState state = ButtonStateOf(entry);
     ButtonPlate(canvas, raster::RoundRect(2, 2, 38, 30, 9), state, ok ? FromRgb(0x3F7F3A) : FromRgb(0x9A2F35));
     const float press = state == ButtonState::Pressed ? 1.5f : 0.0f;
-    context.text.DrawCentred(canvas, ok ? "確定" : "取消", 21 + press, 17 + press, CaptionStyle(14, state));
+    context.text.DrawCentred(canvas, ok ? "確定" : "取消", 21 + press, 17 + press, ButtonCaptionStyle(14, state));
 }
 
 void OkButton(raster::Canvas& canvas, const LayoutEntry& entry, const LookContext& context) {
-    const ButtonState state = StateOf(entry);
+    const ButtonState state = ButtonStateOf(entry);
     ButtonPlate(canvas, raster::RoundRect(6, 8, 96, 54, 24), state, FromRgb(0x3F7F3A));
     const float press = state == ButtonState::Pressed ? 1.5f : 0.0f;
     raster::Fill(canvas, Star(18 + press, 35 + press, 7, 3), palette::kGoldLight);
     raster::Fill(canvas, Star(90 + press, 35 + press, 7, 3), palette::kGoldLight);
-    context.text.DrawCentred(canvas, "確定", 54 + press, 35 + press, CaptionStyle(24, state));
+    context.text.DrawCentred(canvas, "確定", 54 + press, 35 + press, ButtonCaptionStyle(24, state));
 }
 
 void Die(raster::Canvas& canvas, const LayoutEntry& entry, const LookContext&) {

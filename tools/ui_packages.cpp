@@ -19,9 +19,15 @@ const LookTable& AllLooks() {
         AddHudLooks(table);
         AddBoxLooks(table);
         AddCardLooks(table);
+        AddShopLooks(table);
         AddPortraitLooks(table);
         AddSceneryLooks(table);
         AddSaveOptionLooks(table);
+        AddBankLooks(table);
+        AddTitleLooks(table);
+        AddSetupLooks(table);
+        AddEndingLooks(table);
+        AddStockLooks(table);
         AddCasino1Looks(table);
         return table;
     }();

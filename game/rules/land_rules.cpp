@@ -15,6 +15,7 @@
 #include "game/rules/rules_text.h"
 #include "game/rules/turn_machine.h"
 #include "game/screens/game_play.h"
+#include "game/screens/chance_destiny.h"
 #include "game/screens/pending_screens.h"
 #include "game/screens/select_building.h"
 #include "game/vorn_main.h"

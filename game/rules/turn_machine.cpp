@@ -20,7 +20,10 @@
 #include "game/rules/rules_text.h"
 #include "game/rules/stock_market_model.h"
 #include "game/screens/game_play.h"
+#include "game/screens/bank.h"
 #include "game/screens/pending_screens.h"
+#include "game/screens/stock_market.h"
+#include "game/screens/store.h"
 #include "game/vorn_main.h"
 #include "platform/platform.h"
 

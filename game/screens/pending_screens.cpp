@@ -1,4 +1,3 @@
-#include "game/pauses/board_background.h"
 #include "game/screens/pending_screens.h"
 
 #include "game/pauses/board_background.h"
@@ -12,7 +11,6 @@ namespace {
 // A person reads the board a little longer than the computer needs.
 constexpr int32_t kPersonEndPause = 12;
 constexpr int32_t kComputerEndPause = 6;
-constexpr int32_t kScreenEndPause = 6;
 
 bool CurrentSeatIsComputer() {
     const int cur = GameData.CurPlayerNo - 1;
@@ -26,19 +24,5 @@ void EndTurnAsPlainLand() {
 
 }  // namespace
 
-void OpenChanceDestiny(uint8_t /*kind*/, uint8_t /*timeOut*/, T_UI_Event /*onBackground*/) {
-    EndTurnAsPlainLand();
-}
-
 void OpenGamble_02() { EndTurnAsPlainLand(); }
 void OpenGamble_03() { EndTurnAsPlainLand(); }
-
-void OpenSelectRoleForCard(T_UI_Event /*onChosen*/, T_UI_Event onBackground) {
-    StartWaitTime(kScreenEndPause, std::move(onBackground));
-}
-
-void UseItemCard(int32_t /*player*/, uint8_t /*kind*/, uint8_t /*slot*/) {}
-
-void OpenBank() {}
-void OpenStore() {}
-void OpenStockMarket() {}

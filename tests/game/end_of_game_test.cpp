@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "game/boxes/msg_box_base.h"
-#include "game/pauses/wait_time.h"
 #include "game/rules/end_of_game.h"
-#include "game/screens/win_lose.h"
 #include "game/screens/month_top.h"
+#include "game/screens/win_lose.h"
 #include "market_fixture.h"
 
 namespace {
@@ -86,9 +85,8 @@ TEST_F(EndOfGame, ADeficitSellsSharesThenLandsInBoardOrderOnePerTickThenBankrupt
         EXPECT_EQ(CheckGameState(), 0);
         EXPECT_EQ(GameData.Status[1].Bankrupt != 0, c.bankrupt);
         EXPECT_EQ(GameData.Players[1].CardCount, c.bankrupt ? 0 : 3);
-        // The bankruptcy notice opens; it ends the turn when it closes.
-        EXPECT_EQ(WinLose != nullptr, c.bankrupt);
-        UI_Manage->Clear();
+        // The bankruptcy notice stands over the board; it ends the turn when it closes.
+        EXPECT_EQ(Open<T_WinLose>().size(), c.bankrupt ? 1u : 0u);
         EXPECT_EQ(CheckGameState(), 0) << "a settled seat is left alone";
     }
 }

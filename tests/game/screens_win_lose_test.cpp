@@ -1,0 +1,99 @@
+#include "game/boxes/msg_box.h"
+#include "game/pauses/board_background.h"
+#include "game/pauses/wait_time.h"
+#include "game/record/game_state.h"
+#include "game/screens/game_play.h"
+#include "game/screens/main_menu.h"
+#include "game/screens/new_game_set.h"
+#include "game/screens/win_lose.h"
+#include "game/screens_fixture.h"
+#include "game/story/vorn_talk.h"
+#include "platform/files.h"
+
+namespace screentest {
+namespace {
+
+class EndScreens : public ScreensTest {
+protected:
+    // A three-seat game on the first board, its board screen open.
+    void StartBoard() {
+        for (const char* file : {R"(data\dat\path01.dat)", R"(data\map\map001.map)"}) {
+            if (!platform::FileExists(file)) {
+                GTEST_SKIP() << "the boards are not built";
+            }
+        }
+        gametest::PrepareNewGame({1, {{0, false}, {3, true}, {5, true}}});
+        GameMain->StartGame(0);
+        OpenGamePlay();
+        ASSERT_NE(GamePlay, nullptr);
+    }
+};
+
+TEST_F(EndScreens, ReturnToMainMenuLeavesOnlyTheTitle) {
+    StartBoard();
+    OpenGameOver(T_UI_Event(), BoardBackground());
+    ShowMsgBox("x", T_UI_Event());
+    ASSERT_EQ(ObjectCount(), 3);
+
+    ReturnToMainMenu();
+    EXPECT_EQ(ObjectCount(), 1);
+    EXPECT_NE(MainMenu, nullptr);
+    EXPECT_EQ(GamePlay, nullptr);
+    EXPECT_EQ(WinLose, nullptr);
+}
+
+TEST_F(EndScreens, TheClickOnGameOverReturnsToTheTitle) {
+    StartBoard();
+    OpenGameOver(T_UI_Event(ReturnToMainMenu), BoardBackground());
+    Frame();
+    SavePreview("game_over");
+    GData.LeftUp = 1;
+    Frame();
+    EXPECT_EQ(WinLose, nullptr);
+    EXPECT_NE(MainMenu, nullptr);
+    EXPECT_EQ(ObjectCount(), 1);
+}
+
+TEST_F(EndScreens, TheBankruptcyNoticeClosesOnAClickAndEndsTheTurn) {
+    StartBoard();
+    GameData.Status[1].Bankrupt = 1;
+    OpenBankrupt(2, BoardBackground());
+    OpenBankrupt(3, BoardBackground());  // ignored: one notice at a time
+    ASSERT_NE(WinLose, nullptr);
+    EXPECT_EQ(WinLose->Player, 2);
+    EXPECT_EQ(ObjectCount(), 2);
+    Frame();
+    SavePreview("bankrupt");
+
+    TurnBusy = 0;
+    GData.LeftUp = 1;
+    Frame();
+    EXPECT_EQ(WinLose, nullptr);
+    EXPECT_EQ(ObjectCount(), 2) << "the end-of-turn pause takes its place";
+    EXPECT_NE(TurnBusy, 0);
+}
+
+TEST_F(EndScreens, VictoryPlaysTheWinnersEndingAndItsEndReturnsToTheTitle) {
+    StartBoard();
+    if (!platform::FileExists(R"(data\dat\endstroy04.txt)")) {
+        GTEST_SKIP() << "the endings are not built";
+    }
+    GameData.Players[1].Role = 3;
+    OpenWin(2, T_UI_Event(ReturnToMainMenu));
+    ASSERT_NE(WinLose, nullptr);
+    EXPECT_EQ(WinLose->Kind, kWinLoseVictory);
+    ASSERT_NE(VornTalk, nullptr);
+    EXPECT_EQ(ObjectCount(), 3);
+    Frame();
+    SavePreview("victory");
+
+    // While the board exists Escape opens the options over anything; without
+    // them it reaches the talk, whose end returns to the title.
+    ControllerLinks.OpenOption = nullptr;
+    EscapeThroughTalk();
+    EXPECT_NE(MainMenu, nullptr);
+    EXPECT_EQ(ObjectCount(), 1);
+}
+
+}  // namespace
+}  // namespace screentest
