@@ -33,11 +33,10 @@ constexpr float kButtonSize = 60;
 const Colour kVelvet = FromRgb(0x5A1F4A);
 const Colour kVelvetDeep = FromRgb(0x2A0C26);
 
-std::vector<int> Numbers(const std::string& list) {
+std::vector<int> Numbers(const LayoutEntry& entry, const std::string& key) {
     std::vector<int> values;
-    std::stringstream in(list);
-    for (std::string part; std::getline(in, part, ',');) {
-        values.push_back(std::stoi(part));
+    for (const float n : entry.Numbers(key)) {
+        values.push_back(static_cast<int>(n));
     }
     return values;
 }
@@ -195,7 +194,7 @@ void Bulb(raster::Canvas& c, float x, float y, float r, bool lit) {
 // ---- the cabinet ----
 
 void SlotMachine(raster::Canvas& canvas, const LayoutEntry& entry, const LookContext& context) {
-    const std::vector<int> kinds = Numbers(entry.Text("cells"));
+    const std::vector<int> kinds = Numbers(entry, "cells");
     const float w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
     auto X = [](float screenX) { return screenX - kCabinetX; };
     auto Y = [](float screenY) { return screenY - kCabinetY; };
@@ -276,8 +275,8 @@ void SlotMachine(raster::Canvas& canvas, const LayoutEntry& entry, const LookCon
 
 // Each slot's symbol and odds, over its button.
 void SlotOverlay(raster::Canvas& canvas, const LayoutEntry& entry, const LookContext& context) {
-    const std::vector<int> kinds = Numbers(entry.Text("slots"));
-    const std::vector<int> odds = Numbers(entry.Text("odds"));
+    const std::vector<int> kinds = Numbers(entry, "slots");
+    const std::vector<int> odds = Numbers(entry, "odds");
     for (size_t s = 0; s < kinds.size() && s < odds.size(); ++s) {
         const float cx = kButtonX + kSlotPitch * static_cast<float>(s) + kButtonSize / 2 - kCabinetX;
         Symbol(canvas, kinds[s], cx, kButtonY + 22 - kCabinetY, 30, context);
@@ -320,11 +319,11 @@ void SlotDigit(raster::Canvas& canvas, const LayoutEntry& entry, const LookConte
 }
 
 void GambleButton(raster::Canvas& canvas, const LayoutEntry& entry, const LookContext& context) {
-    const bool pressed = entry.Text("state") == "pressed";
+    const ButtonState state = ButtonStateOf(entry);
     const Colour face = entry.Text("face") == "red" ? FromRgb(0xB8323A) : FromRgb(0x3F8A3A);
     const float w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
-    ButtonPlate(canvas, raster::RoundRect(3, 3, w - 8, h - 9, 18), pressed ? ButtonState::Pressed : ButtonState::Normal, face);
-    const float press = pressed ? 1.5f : 0.0f;
+    ButtonPlate(canvas, raster::RoundRect(3, 3, w - 8, h - 9, 18), state, face);
+    const float press = state == ButtonState::Pressed ? 1.5f : 0.0f;
     context.text.DrawCentred(canvas, entry.Text("text"), (w - 5) / 2 + press, (h - 6) / 2 + press,
                              GoldLettering(26, (h - 6) / 2 - 13, 2, FromRgb(0x24140A)));
 }
