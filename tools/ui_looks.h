@@ -33,6 +33,7 @@ void AddTitleLooks(LookTable& looks);      // the title scene, its name and butt
 void AddSetupLooks(LookTable& looks);      // the new-game settings and characters screens
 void AddEndingLooks(LookTable& looks);     // victory, game over, bankruptcy
 void AddStockLooks(LookTable& looks);      // stock market sheet, buy-or-sell box, trading keypad
+void AddCasino1Looks(LookTable& looks);    // slot machine, round banners, casino rules pages
 
 // Button pictures shared by several files (ui_boxes.cpp): the line's
 // state=normal|lit|pressed, and the caption letters for that state.

@@ -28,6 +28,7 @@ const LookTable& AllLooks() {
         AddSetupLooks(table);
         AddEndingLooks(table);
         AddStockLooks(table);
+        AddCasino1Looks(table);
         return table;
     }();
     return looks;
