@@ -5,6 +5,8 @@
 #include "game/screens/main_menu.h"
 #include "game/screens/my_card.h"
 #include "game/screens/option.h"
+#include "game/screens/player_info.h"
+#include "game/screens/small_map.h"
 #include "game/story/vorn_talk.h"
 #include "game/vorn_main.h"
 
@@ -17,4 +19,6 @@ void InstallScreenLinks() {
     MainMenuLinks.OpenLoadGame = OpenLoadGame;
     GamePlayLinks.GameTick = GameTick;
     GamePlayLinks.OpenMyCard = OpenMyCard;
+    GamePlayLinks.OpenPlayerInfo = OpenPlayerInfo;
+    GamePlayLinks.OpenSmallMAP = OpenSmallMAP;
 }
