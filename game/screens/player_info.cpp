@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "frame/global_data.h"
 #include "frame/quit_flag.h"
 #include "frame/screen_protocol.h"
 #include "frame/text.h"
 #include "game/record/game_state.h"
+#include "game/screens/info_click.h"
 #include "game/rules/stock_market_model.h"
 #include "game/rules/total_assets.h"
 #include "game/screens/screen_pictures.h"
@@ -24,8 +24,6 @@ constexpr int32_t kTotalY = 320;
 constexpr int32_t kRowPitch = 32;
 constexpr int32_t kPortraitFirstX = 78;
 constexpr int32_t kPortraitY = 166;
-constexpr int32_t kClickMarkerX = 722;
-constexpr int32_t kClickMarkerY = 522;
 constexpr int kPortraitBase = 8;  // PicTable index of role 0's portrait
 constexpr int32_t kBlack = 0;
 
@@ -80,9 +78,7 @@ void T_PlayerInfo::Run() {
     for (int seat = seats - 1; seat >= 0; --seat) {
         DrawColumn(seat);
     }
-    GameMain->DrawMouseClick(kClickMarkerX, kClickMarkerY);
-    if (GData.LeftUp > 0) {
-        GData.LeftUp = 0;
+    if (ClickMarkerTakesClick()) {
         ClosePlayerInfo();  // frees this screen
     }
 }

@@ -9,6 +9,7 @@
 #include "frame/vx_graphics.h"
 #include "frame/vx_map.h"
 #include "game/record/game_state.h"
+#include "game/screens/info_click.h"
 #include "game/screens/screen_pictures.h"
 
 T_SmallMAP* SmallMAP = nullptr;
@@ -17,8 +18,6 @@ namespace {
 
 constexpr const char* kPackage = R"(data\Ani\MapInfo.Ani)";
 constexpr const char* kProbePicture = "地圖.tga";
-constexpr int32_t kClickMarkerX = 722;
-constexpr int32_t kClickMarkerY = 522;
 // Far beyond any board the game ships; a block count past it can only come
 // from a damaged map and would ask for gigabytes.
 constexpr int32_t kMostBlocks = 64;
@@ -94,9 +93,7 @@ void T_SmallMAP::Run() {
         ClipperBlt();
     }
     GameMain->DrawPic(GameData.MapNo == 2 ? Frame2 : Frame1, 0, 0, 0, 0);
-    GameMain->DrawMouseClick(kClickMarkerX, kClickMarkerY);
-    if (GData.LeftUp > 0) {
-        GData.LeftUp = 0;
+    if (ClickMarkerTakesClick()) {
         CloseSmallMAP();  // frees this screen
     }
 }

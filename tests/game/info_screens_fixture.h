@@ -14,7 +14,10 @@
 #include "frame/global_data.h"
 #include "frame/particles.h"
 #include "frame/ui_manage.h"
+#include "game/record/game_state.h"
+#include "game/support/game_fixture.h"
 #include "game/vorn_main.h"
+#include "platform/files.h"
 #include "platform/headless.h"
 
 namespace infotest {
@@ -84,5 +87,27 @@ inline void ExpectMarkerAt(int32_t x, int32_t y) {
     EXPECT_LE(box.right, x + marker->OwnX + marker->Width - 1);
     EXPECT_LE(box.bottom, y + marker->OwnY + marker->Height - 1);
 }
+
+// A four-seat game started on the built board GetParam() (1 or 2); skipped
+// when the boards are not built.
+class OnBuiltBoard : public gametest::EngineTest, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        if (!platform::FileExists(R"(data\map\map002.map)")) {
+            GTEST_SKIP() << "The boards are not built.";
+        }
+        EngineTest::SetUp();
+        gametest::NewGame setup;
+        setup.mapNo = static_cast<uint8_t>(GetParam());
+        setup.seats = {{0, false}, {3, true}, {5, true}, {7, true}};
+        gametest::PrepareNewGame(setup);
+        MakeController().StartGame(0);
+    }
+    void TearDown() override {
+        GData.MouseX = GData.MouseY = 0;
+        GData.LeftUp = GData.LeftDown = 0;
+        EngineTest::TearDown();
+    }
+};
 
 }  // namespace infotest

@@ -12,31 +12,25 @@
 #include "game/screens/game_play.h"
 #include "game/screens/player_info.h"
 #include "game/screens/small_map.h"
-#include "game/support/game_fixture.h"
-#include "platform/files.h"
+#include "info_screens_fixture.h"
 #include "platform/headless.h"
 #include "platform/png_writer.h"
 
 namespace {
 
-class InfoScreensPreview : public gametest::EngineTest, public testing::WithParamInterface<int> {
+class InfoScreensPreview : public infotest::OnBuiltBoard {
 protected:
     void SetUp() override {
-        if (!platform::FileExists(R"(data\map\map002.map)")) {
-            GTEST_SKIP() << "The boards are not built.";
+        OnBuiltBoard::SetUp();
+        if (IsSkipped()) {
+            return;
         }
-        EngineTest::SetUp();
-        gametest::NewGame setup;
-        setup.mapNo = static_cast<uint8_t>(GetParam());
-        setup.seats = {{0, false}, {3, true}, {5, true}, {7, true}};
-        gametest::PrepareNewGame(setup);
-        MakeController().StartGame(0);
         BuyAndBuild();
         OpenGamePlay();
         RunFrames(10);
     }
 
-    // Every fourth plot goes to the next seat, with a floor or a building
+    // Every other plot goes to the seats in turn, with a floor or a building
     // that grows along the path; a few shares for everyone.
     static void BuyAndBuild() {
         int plot = 0;

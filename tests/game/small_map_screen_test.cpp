@@ -4,9 +4,7 @@
 
 #include "game/record/game_state.h"
 #include "game/screens/small_map.h"
-#include "game/support/game_fixture.h"
 #include "info_screens_fixture.h"
-#include "platform/files.h"
 
 namespace {
 
@@ -37,25 +35,7 @@ TEST(SmallMapPlacement, CentredExceptBoardTwoWhichLosesItsBottomRows) {
     }
 }
 
-// The mini-map of each built board over a running game.
-class SmallMapOnBoard : public gametest::EngineTest, public testing::WithParamInterface<int> {
-protected:
-    void SetUp() override {
-        if (!platform::FileExists(R"(data\map\map002.map)")) {
-            GTEST_SKIP() << "The boards are not built.";
-        }
-        EngineTest::SetUp();
-        gametest::NewGame setup;
-        setup.mapNo = static_cast<uint8_t>(GetParam());
-        gametest::PrepareNewGame(setup);
-        MakeController().StartGame(0);
-    }
-    void TearDown() override {
-        GData.MouseX = GData.MouseY = 0;
-        GData.LeftUp = GData.LeftDown = 0;
-        EngineTest::TearDown();
-    }
-};
+using SmallMapOnBoard = infotest::OnBuiltBoard;
 
 TEST_P(SmallMapOnBoard, ShowsTheWholeBoardInItsWindowAndAClickClosesIt) {
     struct Board {
