@@ -8,9 +8,9 @@
 #include "frame/screen_protocol.h"
 #include "frame/text.h"
 #include "game/record/game_state.h"
-#include "game/screens/info_click.h"
 #include "game/rules/stock_market_model.h"
 #include "game/rules/total_assets.h"
+#include "game/screens/info_click.h"
 #include "game/screens/screen_pictures.h"
 
 T_PlayerInfo* PlayerInfo = nullptr;
