@@ -1,0 +1,60 @@
+#pragma once
+// A person at the mouse, for whole games driven frame by frame on the
+// headless backend. Before every frame it looks at the screen object on top
+// and answers as a person would: rolls when the board waits for the dice,
+// answers questions (mostly yes, now and then no, always the same way for
+// the same game), picks a building, leaves the bank, the card shop, the stock
+// market and the casinos by their quit button, clicks cards, notices and
+// timed boxes away. A click is a press in one frame and the release in the
+// next, as the window delivers them.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "frame/ui_manage.h"
+
+namespace playtest {
+
+struct Point {
+    int32_t x = 0;
+    int32_t y = 0;
+};
+
+// What the person has done so far.
+struct PersonLog {
+    int rolls = 0;
+    int yes = 0;
+    int no = 0;
+    int buildingsPicked = 0;
+    int screensLeft = 0;  // bank, shop, market, casino left by quit
+    int clickedAway = 0;  // notices, timed boxes, cards, rankings, talks
+};
+
+class ScriptedPerson {
+public:
+    // Queues this frame's input on the headless backend: the release of last
+    // frame's press, or a new press where the top object wants one.
+    void Act();
+
+    const PersonLog& Log() const { return log_; }
+
+private:
+    std::optional<Point> Choose(T_UI_Obj* top);
+    std::optional<Point> AnswerBox(T_UI_Obj* top);
+    std::optional<Point> PickBuilding(T_UI_Obj* top);
+    std::optional<Point> Quit();
+    // True for the n-th question that is answered no.
+    bool SaysNo();
+
+    bool releasePending_ = false;
+    int questions_ = 0;
+    int32_t buildingChoiceId_ = 0;  // the building choice being worked on
+    int arrowClicksLeft_ = 0;
+    PersonLog log_;
+};
+
+// The type of a screen object as a readable name, for failure messages.
+std::string TypeName(const T_UI_Obj* object);
+
+}  // namespace playtest
