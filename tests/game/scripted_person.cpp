@@ -1,6 +1,7 @@
 #include "scripted_person.h"
 
 #include <cxxabi.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
@@ -15,9 +16,13 @@
 #include "game/screens/chance_destiny.h"
 #include "game/screens/gamble_01.h"
 #include "game/screens/game_play.h"
+#include "game/pauses/select_steps.h"
 #include "game/screens/help.h"
+#include "game/screens/my_card.h"
 #include "game/screens/month_top.h"
 #include "game/screens/select_building.h"
+#include "game/screens/screen_pictures.h"
+#include "game/screens/select_role_for_card.h"
 #include "game/screens/stock_market.h"
 #include "game/screens/store.h"
 #include "game/screens/win_lose.h"
@@ -45,9 +50,29 @@ constexpr int32_t kMediumBoxRow = 156;
 constexpr int kNoEvery = 5;
 // Every fourth building choice is cancelled.
 constexpr int kCancelEvery = 4;
+// A card is bought on every other visit to the shop, with the buy button
+// (the first card on the shelf is chosen when the shop opens).
+constexpr int kBuyEvery = 2;
+constexpr Point kShopCorner{288, 64};
+// The album is opened before every third roll of a seat holding cards; the
+// card in the first slot is used.
+constexpr int kAlbumEvery = 3;
+constexpr char kAlbumButton[] = "遊戲主畫面_bottom_亮_05.tga";
+constexpr Point kFirstCardSlot{128, 192};
+constexpr int kCardFacePictures = 54;  // the controller's picture table holds kind k at 54 + k
+// The dice card's step choice: die 1 of six.
+constexpr Point kFirstDie{256, 192};
+// The slot machine's first bet slot, the pitch of the slots and the start
+// button.
+constexpr Point kFirstBetSlot{272, 80};
+constexpr int32_t kBetSlotPitch = 64;
+constexpr Point kSlotStart{290, 522};
+// A figure in the target choice is pointed at above its feet.
+constexpr int32_t kAboveFeet = 30;
 
 Point MiddleOf(PicRef pic, int32_t x, int32_t y) {
     if (pic == nullptr) {
+        ADD_FAILURE() << "the person looks for a button whose picture is not loaded";
         return {x, y};
     }
     return {x + pic->OwnX + pic->Width / 2, y + pic->OwnY + pic->Height / 2};
@@ -101,15 +126,15 @@ void ScriptedPerson::Act() {
 }
 
 std::optional<Point> ScriptedPerson::Choose(T_UI_Obj* top) {
+    const std::type_info* seen = lastSeen_;
+    lastSeen_ = top != nullptr ? &typeid(*top) : nullptr;
+    entered_ = lastSeen_ != seen;
     if (top == nullptr) {
         return std::nullopt;
     }
     if (dynamic_cast<T_GamePlay*>(top) != nullptr) {
-        if (WaitDice != 0 && CurrentSeatIsPerson()) {
-            ++log_.rolls;
-            return kDiceMarker;
-        }
-        return std::nullopt;
+        slotRoundPlayed_ = false;
+        return OnBoard();
     }
     if (dynamic_cast<T_MsgBoxBase*>(top) != nullptr) {
         return AnswerBox(top);
@@ -117,16 +142,24 @@ std::optional<Point> ScriptedPerson::Choose(T_UI_Obj* top) {
     if (dynamic_cast<T_SelectBuilding*>(top) != nullptr) {
         return PickBuilding(top);
     }
-    if (dynamic_cast<T_Bank*>(top) != nullptr || dynamic_cast<T_Store*>(top) != nullptr ||
-        dynamic_cast<T_StockMarket*>(top) != nullptr) {
+    if (dynamic_cast<T_Store*>(top) != nullptr) {
+        return InShop(top);
+    }
+    if (dynamic_cast<T_MyCard*>(top) != nullptr) {
+        return InAlbum();
+    }
+    if (dynamic_cast<T_SelectSteps*>(top) != nullptr) {
+        const auto& steps = static_cast<const T_SelectSteps&>(*top);
+        return MiddleOf(steps.DicePics[1], kFirstDie.x, kFirstDie.y);
+    }
+    if (dynamic_cast<T_SelectRoleForCard*>(top) != nullptr) {
+        return PickTarget();
+    }
+    if (dynamic_cast<T_Bank*>(top) != nullptr || dynamic_cast<T_StockMarket*>(top) != nullptr) {
         return Quit();
     }
-    if (auto* slots = dynamic_cast<T_Gamble_01*>(top)) {
-        // A result waits for a click; with nothing on the table the person leaves.
-        if (slots->State == T_Gamble_01::kShowingResult) {
-            return kAnywhere;
-        }
-        return slots->BetTotal() == 0 ? Quit() : std::nullopt;
+    if (dynamic_cast<T_Gamble_01*>(top) != nullptr) {
+        return AtSlotMachine(top);
     }
     if (dynamic_cast<T_ChanceDestiny*>(top) != nullptr || dynamic_cast<T_MonthTop*>(top) != nullptr ||
         dynamic_cast<T_VornTalk*>(top) != nullptr || dynamic_cast<T_Help*>(top) != nullptr ||
@@ -136,6 +169,81 @@ std::optional<Point> ScriptedPerson::Choose(T_UI_Obj* top) {
     }
     // Pauses and round banners take no input: the person waits.
     return std::nullopt;
+}
+
+std::optional<Point> ScriptedPerson::OnBoard() {
+    if (WaitDice == 0 || !CurrentSeatIsPerson()) {
+        return std::nullopt;
+    }
+    const T_PlayerData& player = GameData.Players[GameData.CurPlayerNo - 1];
+    if (player.CardCount > 0 && albumTurn_ != GameData.TurnCount && rollsSinceAlbum_ >= kAlbumEvery) {
+        albumTurn_ = GameData.TurnCount;
+        rollsSinceAlbum_ = 0;
+        return MiddleOf(ScreenPicture(kAlbumButton), 0, 0);
+    }
+    ++rollsSinceAlbum_;
+    ++log_.rolls;
+    return kDiceMarker;
+}
+
+std::optional<Point> ScriptedPerson::InShop(T_UI_Obj* top) {
+    const auto& shop = static_cast<const T_Store&>(*top);
+    if (entered_) {
+        ++shopVisits_;
+        boughtThisVisit_ = false;
+    }
+    if (!boughtThisVisit_ && shopVisits_ % kBuyEvery == 0) {
+        boughtThisVisit_ = true;
+        ++log_.cardsBought;
+        return MiddleOf(shop.BuyLitPic, kShopCorner.x, kShopCorner.y);
+    }
+    return Quit();
+}
+
+std::optional<Point> ScriptedPerson::InAlbum() {
+    const int cur = GameData.CurPlayerNo - 1;
+    const int32_t kind = cur >= 0 && cur < kSeatCount ? GameData.Players[cur].Cards[0] : 0;
+    if (kind <= 0 || kind > kCardSlots) {
+        return Quit();
+    }
+    ++log_.cardsUsed;
+    return MiddleOf(GameMain->PicTable[static_cast<size_t>(kCardFacePictures + kind)], kFirstCardSlot.x,
+                    kFirstCardSlot.y);
+}
+
+std::optional<Point> ScriptedPerson::PickTarget() {
+    // The seats take turns being picked; a seat out of the game is skipped.
+    for (int tried = 0; tried < kSeatCount; ++tried) {
+        const int seat = (log_.cardsUsed + tried) % kSeatCount + 1;
+        if (seat <= GameData.PlayerCount && GameData.Status[seat - 1].Bankrupt == 0) {
+            return Point{SelectRoleFigureX(seat), kSelectRoleFigureY - kAboveFeet};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Point> ScriptedPerson::AtSlotMachine(T_UI_Obj* top) {
+    const auto& slots = static_cast<const T_Gamble_01&>(*top);
+    switch (slots.State) {
+        case T_Gamble_01::kShowingResult:
+            return kAnywhere;  // any click takes the result
+        case T_Gamble_01::kBetting:
+            break;
+        default:
+            return std::nullopt;  // the lamp runs, the win is counted out
+    }
+    if (slots.BetTotal() > 0) {
+        slotRoundPlayed_ = true;
+        ++log_.slotRounds;
+        return MiddleOf(slots.Pictures[T_Gamble_01::kStart], kSlotStart.x, kSlotStart.y);
+    }
+    const int cur = GameData.CurPlayerNo - 1;
+    const bool canBet = cur >= 0 && cur < kSeatCount && GameData.Players[cur].Cash >= kMoneyPerUnit;
+    if (slotRoundPlayed_ || !canBet) {
+        return Quit();
+    }
+    const int32_t slot = log_.slotRounds % kBetSlots;
+    return MiddleOf(slots.Pictures[T_Gamble_01::kBetButton], kFirstBetSlot.x + kBetSlotPitch * slot, kFirstBetSlot.y);
 }
 
 std::optional<Point> ScriptedPerson::AnswerBox(T_UI_Obj* top) {
@@ -155,9 +263,8 @@ std::optional<Point> ScriptedPerson::AnswerBox(T_UI_Obj* top) {
 
 std::optional<Point> ScriptedPerson::PickBuilding(T_UI_Obj* top) {
     const auto& choice = static_cast<const T_SelectBuilding&>(*top);
-    if (choice.Id != buildingChoiceId_) {
+    if (entered_) {
         // A new choice: turn the columns on a few times before deciding.
-        buildingChoiceId_ = choice.Id;
         arrowClicksLeft_ = log_.buildingsPicked % 3;
         ++log_.buildingsPicked;
     }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <typeinfo>
 
 #include "frame/ui_manage.h"
 
@@ -27,6 +28,9 @@ struct PersonLog {
     int yes = 0;
     int no = 0;
     int buildingsPicked = 0;
+    int cardsBought = 0;
+    int cardsUsed = 0;
+    int slotRounds = 0;
     int screensLeft = 0;  // bank, shop, market, casino left by quit
     int clickedAway = 0;  // notices, timed boxes, cards, rankings, talks
 };
@@ -41,6 +45,11 @@ public:
 
 private:
     std::optional<Point> Choose(T_UI_Obj* top);
+    std::optional<Point> OnBoard();
+    std::optional<Point> InShop(T_UI_Obj* top);
+    std::optional<Point> InAlbum();
+    std::optional<Point> PickTarget();
+    std::optional<Point> AtSlotMachine(T_UI_Obj* top);
     std::optional<Point> AnswerBox(T_UI_Obj* top);
     std::optional<Point> PickBuilding(T_UI_Obj* top);
     std::optional<Point> Quit();
@@ -49,8 +58,16 @@ private:
 
     bool releasePending_ = false;
     int questions_ = 0;
-    int32_t buildingChoiceId_ = 0;  // the building choice being worked on
+    // The kind of object on top when the person last looked: a screen that
+    // was not on top then has just been entered.
+    const std::type_info* lastSeen_ = nullptr;
+    bool entered_ = false;
     int arrowClicksLeft_ = 0;
+    int shopVisits_ = 0;
+    bool boughtThisVisit_ = false;
+    bool slotRoundPlayed_ = false;  // in this visit to the slot machine
+    uint32_t albumTurn_ = UINT32_MAX;  // the turn the album was last opened in
+    int rollsSinceAlbum_ = 0;
     PersonLog log_;
 };
 
