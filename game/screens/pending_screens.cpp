@@ -25,7 +25,5 @@ void EndTurnAsPlainLand() {
 }  // namespace
 
 void OpenGamble_01() { EndTurnAsPlainLand(); }
-void OpenGamble_02() { EndTurnAsPlainLand(); }
-void OpenGamble_03() { EndTurnAsPlainLand(); }
 
 void OpenStockMarket() {}
