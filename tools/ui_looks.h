@@ -32,6 +32,7 @@ void AddBankLooks(LookTable& looks);       // bank panel and keys, chance and de
 void AddTitleLooks(LookTable& looks);      // the title scene, its name and buttons
 void AddSetupLooks(LookTable& looks);      // the new-game settings and characters screens
 void AddEndingLooks(LookTable& looks);     // victory, game over, bankruptcy
+void AddCasinoLooks(LookTable& looks);     // the dice table and the dark card room with its cards
 
 // Button pictures shared by several files (ui_boxes.cpp): the line's
 // state=normal|lit|pressed, and the caption letters for that state.

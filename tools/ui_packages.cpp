@@ -27,6 +27,7 @@ const LookTable& AllLooks() {
         AddTitleLooks(table);
         AddSetupLooks(table);
         AddEndingLooks(table);
+        AddCasinoLooks(table);
         return table;
     }();
     return looks;
