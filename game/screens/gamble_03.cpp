@@ -176,7 +176,9 @@ void T_Gamble_03::ChooseStake(int seat) {
     }
     if (!StakesLand[i]) {
         const T_PlayerData& player = GameData.Players[seat - 1];
-        StakeMoney[i] = static_cast<int32_t>((int64_t{player.Cash} + player.Deposit) / 5);
+        // A seat in debt has nothing to stake: a negative stake would make
+        // the winner pay the loser.
+        StakeMoney[i] = static_cast<int32_t>(std::max<int64_t>(int64_t{player.Cash} + player.Deposit, 0) / 5);
         StakeText[i] = std::to_string(StakeMoney[i]);
     }
 }

@@ -129,6 +129,13 @@ TEST_F(DuelStakes, ABuiltPlotPickedAtRandomElseAFifthOfTheMoney) {
             EXPECT_EQ(duel.StakeText[1], std::to_string(c.stake)) << c.what;
         }
     }
+    // A seat in debt stakes nothing rather than owing the winner a debt.
+    Reset();
+    GameData.Players[0].Cash = -900;
+    GameData.Players[0].Deposit = 100;
+    T_Gamble_03 duel;
+    EXPECT_EQ(duel.StakeMoney[1], 0);
+    EXPECT_EQ(duel.StakeText[1], "0");
 }
 
 TEST_F(DuelStakes, TheWinnerTakesEveryOtherStakeAndSeatsOutOfTheGameTakeNoPart) {
