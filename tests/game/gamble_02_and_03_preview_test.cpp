@@ -1,5 +1,6 @@
-// Runs the dice table over a four-seat game and writes its pictures to
-// preview/: chips being placed, and the result blinking after a throw.
+// Runs the dice table and the card duel over a four-seat game and writes
+// their pictures to preview/: chips being placed and a throw's result; a
+// person picking the second card and the cards turned up.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "frame/global_data.h"
 #include "game/record/game_state.h"
 #include "game/screens/gamble_02.h"
+#include "game/screens/gamble_03.h"
 #include "game/screens/round.h"
 #include "game/support/game_fixture.h"
 #include "platform/headless.h"
@@ -35,11 +37,11 @@ void SeatFourPlayers() {
     }
 }
 
-class Gamble02Preview : public gametest::BuiltBoardTest {
+class CasinoPreview : public gametest::BuiltBoardTest {
 protected:
     void TearDown() override {
-        if (Gamble_02 != nullptr) {
-            UI_Manage->DelObj(Gamble_02->Id);
+        if (UI_Manage != nullptr) {
+            UI_Manage->Clear();
         }
         BuiltBoardTest::TearDown();
     }
@@ -50,7 +52,7 @@ protected:
     }
 };
 
-TEST_F(Gamble02Preview, ChipsOnTheTableAndAThrow) {
+TEST_F(CasinoPreview, ChipsOnTheTableAndAThrow) {
     SeatFourPlayers();
     for (int seat = 0; seat < kSeatCount; ++seat) {
         GameData.Status[seat].ComputerSeat = seat == 1 ? 1 : 0;
@@ -81,6 +83,37 @@ TEST_F(Gamble02Preview, ChipsOnTheTableAndAThrow) {
     GData.MouseY = 560;
     table.Run();
     Write("gamble_02_result.png");
+}
+
+TEST_F(CasinoPreview, APickAndTheCardsTurnedUp) {
+    SeatFourPlayers();
+    OpenGamble_03();
+    ASSERT_NE(Gamble_03, nullptr);
+    T_Gamble_03& duel = *Gamble_03;
+    for (int seat = 1; seat <= kSeatCount; ++seat) {
+        duel.Hands[static_cast<size_t>(seat)] = {static_cast<uint8_t>(duel.Deck[static_cast<size_t>(seat - 1)]), 0};
+        duel.Deck[static_cast<size_t>(seat - 1)] = 0;
+    }
+    duel.Hands[2][1] = duel.Deck[10];
+    duel.Deck[10] = 0;
+    duel.Phase = dpSecondCards;
+    duel.DealSeat = 1;
+    GameData.Players[0].Computer = 0;
+    GData.MouseX = 54 + 15 * 20 + 5;
+    GData.MouseY = 520;
+    duel.Run();
+    Write("gamble_03_pick.png");
+
+    for (int seat = 1; seat <= kSeatCount; ++seat) {
+        duel.Hands[static_cast<size_t>(seat)][1] = duel.Deck[static_cast<size_t>(20 + seat)];
+        duel.Deck[static_cast<size_t>(20 + seat)] = 0;
+    }
+    duel.Phase = dpEnding;
+    duel.Countdown = 6;
+    GData.MouseX = 0;
+    GData.MouseY = 0;
+    duel.Run();
+    Write("gamble_03_turned_up.png");
 }
 
 }  // namespace
