@@ -5,6 +5,9 @@
 #include "game/screens/main_menu.h"
 #include "game/screens/my_card.h"
 #include "game/screens/option.h"
+#include "game/screens/player_info.h"
+#include "game/screens/small_map.h"
+#include "game/screens/stock.h"
 #include "game/story/vorn_talk.h"
 #include "game/vorn_main.h"
 
@@ -17,4 +20,7 @@ void InstallScreenLinks() {
     MainMenuLinks.OpenLoadGame = OpenLoadGame;
     GamePlayLinks.GameTick = GameTick;
     GamePlayLinks.OpenMyCard = OpenMyCard;
+    GamePlayLinks.OpenStock = OpenStock;
+    GamePlayLinks.OpenPlayerInfo = OpenPlayerInfo;
+    GamePlayLinks.OpenSmallMAP = OpenSmallMAP;
 }

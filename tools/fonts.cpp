@@ -25,8 +25,8 @@ constexpr int kSingleByteSlots = 256;
 // it centres the face's ascender-to-descender span in the cell.
 class CellRenderer {
 public:
-    CellRenderer(const std::filesystem::path& path, const FontSpec& spec)
-        : face_(path, spec.cellHeight), width_(spec.cellWidth), height_(spec.cellHeight) {
+    CellRenderer(const std::filesystem::path& path, const FontSpec& fontSpec)
+        : face_(path, fontSpec.cellHeight), width_(fontSpec.cellWidth), height_(fontSpec.cellHeight) {
         const FT_Face face = face_.get();
         const double scale = static_cast<double>(height_) / face->units_per_EM;
         baseline_ = static_cast<int>(std::lround(height_ / 2.0 + (face->ascender + face->descender) * scale / 2.0));
@@ -129,14 +129,14 @@ private:
 
 }  // namespace
 
-vxfmt::Font RenderFont(const std::filesystem::path& trueType, const FontSpec& spec,
+vxfmt::Font RenderFont(const std::filesystem::path& trueType, const FontSpec& fontSpec,
                        const std::vector<Big5Character>& big5) {
-    const CellRenderer renderer(trueType, spec);
+    const CellRenderer renderer(trueType, fontSpec);
     vxfmt::Font font;
-    font.cellWidth = spec.cellWidth;
-    font.cellHeight = spec.cellHeight;
-    font.encoding = spec.encoding;
-    if (spec.encoding == vxfmt::FontEncoding::Big5) {
+    font.cellWidth = fontSpec.cellWidth;
+    font.cellHeight = fontSpec.cellHeight;
+    font.encoding = fontSpec.encoding;
+    if (fontSpec.encoding == vxfmt::FontEncoding::Big5) {
         font.glyphs.resize(vxfmt::kBig5Slots);
         for (const Big5Character& character : big5) {
             font.glyphs[static_cast<size_t>(character.slot)] = renderer.Render(character.codePoint);
@@ -154,9 +154,9 @@ void BuildFonts(const BuildContext& context) {
     const std::vector<Big5Character> big5 = Big5Characters();
     // Each font renders on its own thread with its own FreeType instance.
     std::vector<std::future<std::vector<uint8_t>>> files;
-    for (const FontSpec& spec : kFontSpecs) {
-        files.push_back(std::async(std::launch::async, [&context, &big5, spec] {
-            return vxfmt::WriteFont(RenderFont(context.cjkFont, spec, big5));
+    for (const FontSpec& fontSpec : kFontSpecs) {
+        files.push_back(std::async(std::launch::async, [&context, &big5, fontSpec] {
+            return vxfmt::WriteFont(RenderFont(context.cjkFont, fontSpec, big5));
         }));
     }
     for (size_t i = 0; i < files.size(); ++i) {

@@ -29,7 +29,7 @@ inline constexpr FontSpec kFontSpecs[] = {
 
 // Renders one font from face 0 of a TrueType file. `big5` is only read for
 // Big5 fonts. Throws std::runtime_error when the face cannot be opened.
-vxfmt::Font RenderFont(const std::filesystem::path& trueType, const FontSpec& spec,
+vxfmt::Font RenderFont(const std::filesystem::path& trueType, const FontSpec& fontSpec,
                        const std::vector<Big5Character>& big5);
 
 }  // namespace vornbuild

@@ -64,6 +64,15 @@ int LayoutEntry::Number(const std::string& key, int fallback) const {
     return found == args.end() ? fallback : ToInt(found->second);
 }
 
+std::vector<float> LayoutEntry::Numbers(const std::string& key) const {
+    std::vector<float> numbers;
+    std::istringstream in(Text(key));
+    for (float n = 0; in >> n;) {
+        numbers.push_back(n);
+    }
+    return numbers;
+}
+
 Layout ParseLayout(const std::string& text, const std::string& source) {
     Layout layout;
     std::istringstream lines(text);

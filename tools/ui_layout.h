@@ -32,6 +32,8 @@ struct LayoutEntry {
     // An argument, or `fallback` when the line does not give it.
     std::string Text(const std::string& key, const std::string& fallback = "") const;
     int Number(const std::string& key, int fallback = 0) const;
+    // The blank-separated numbers of an argument ("x y", a list of columns).
+    std::vector<float> Numbers(const std::string& key) const;
 };
 
 struct Layout {

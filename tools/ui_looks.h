@@ -32,6 +32,8 @@ void AddBankLooks(LookTable& looks);       // bank panel and keys, chance and de
 void AddTitleLooks(LookTable& looks);      // the title scene, its name and buttons
 void AddSetupLooks(LookTable& looks);      // the new-game settings and characters screens
 void AddEndingLooks(LookTable& looks);     // victory, game over, bankruptcy
+void AddStockLooks(LookTable& looks);      // stock market sheet, buy-or-sell box, trading keypad
+void AddCasino1Looks(LookTable& looks);    // slot machine, round banners, casino rules pages
 void AddCasinoLooks(LookTable& looks);     // the dice table and the dark card room with its cards
 
 // Button pictures shared by several files (ui_boxes.cpp): the line's

@@ -27,6 +27,8 @@ const LookTable& AllLooks() {
         AddTitleLooks(table);
         AddSetupLooks(table);
         AddEndingLooks(table);
+        AddStockLooks(table);
+        AddCasino1Looks(table);
         AddCasinoLooks(table);
         return table;
     }();

@@ -131,12 +131,17 @@ void SetUpNewMarket() {
     }
 }
 
-int32_t ShareValueOf(const T_PlayerData& player) {
+float ShareSumOf(const T_PlayerData& player) {
     float sum = 0;
     for (int k = 0; k < kTradedStocks; ++k) {
         const double price = static_cast<double>(GameData.StockStates[k].Price) / 100.0;
         sum = static_cast<float>(sum + player.Holdings[k].Shares * price);
     }
+    return sum;
+}
+
+int32_t ShareValueOf(const T_PlayerData& player) {
+    const float sum = ShareSumOf(player);
     // A sum beyond the money range can only come from a damaged record.
     return static_cast<int32_t>(std::clamp(std::trunc(static_cast<double>(sum)), -2147483648.0, 2147483647.0));
 }

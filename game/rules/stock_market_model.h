@@ -26,6 +26,8 @@ void SetUpNewMarket();
 
 struct T_PlayerData;
 
-// Value of a seat's shares in the twelve traded companies at today's prices:
-// a running single-precision sum, truncated once at the end.
+// Value of a seat's shares in the twelve traded companies at today's prices,
+// as the running single-precision sum the stock screens show.
+float ShareSumOf(const T_PlayerData& player);
+// The same sum truncated once at the end: the seat's StockValue.
 int32_t ShareValueOf(const T_PlayerData& player);

@@ -22,6 +22,7 @@
 #include "game/screens/game_play.h"
 #include "game/screens/bank.h"
 #include "game/screens/pending_screens.h"
+#include "game/screens/stock_market.h"
 #include "game/screens/store.h"
 #include "game/vorn_main.h"
 #include "platform/platform.h"

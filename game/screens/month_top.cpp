@@ -13,6 +13,7 @@
 #include "frame/vx_map.h"
 #include "game/record/game_state.h"
 #include "game/rules/stock_market_model.h"
+#include "game/rules/total_assets.h"
 #include "game/vorn_main.h"
 #include "platform/platform.h"
 #include "platform/text_encoding.h"
@@ -44,23 +45,6 @@ const PictureRecord* Picture(const char* utf8Name) {
     return zo_Get_UI_Data_By_Filename(platform::Utf8ToBig5(utf8Name).c_str());
 }
 
-int32_t LandValueOf(int seat) {
-    int64_t value = 0;
-    const int lands = std::clamp(GameData.LandCount, 0, kMaxLands);
-    for (int k = 0; k < lands; ++k) {
-        const T_LandData& land = GameData.Lands[k];
-        if (static_cast<int16_t>(land.Owner) != seat + 1) {
-            continue;
-        }
-        if (land.LandType == ltGoldLot) {
-            value += int64_t{land.Price} + land.BuildCost;
-        } else if (land.LandType == ltLot) {
-            value += land.Price + int64_t{static_cast<int16_t>(land.Level)} * land.BuildCost;
-        }
-    }
-    return static_cast<int32_t>(value);
-}
-
 }  // namespace
 
 T_MonthTop::T_MonthTop() {
@@ -80,9 +64,7 @@ void T_MonthTop::ComputeRanking() {
     for (int i = seats - 1; i >= 0; --i) {
         T_PlayerData& player = GameData.Players[i];
         player.StockValue = ShareValueOf(player);
-        // Wraps like the 32-bit sum it is; only absurd records get there.
-        const int64_t total = int64_t{player.Cash} + player.Deposit + player.StockValue + LandValueOf(i);
-        Totals[i] = static_cast<int32_t>(static_cast<uint32_t>(total));
+        Totals[i] = TotalAssetsOf(i);
     }
     Order = {0, 1, 2, 3};
     SortRanking();

@@ -157,7 +157,10 @@ TEST_F(ItemCard, ChoiceCardsOpenTheirScreenForPeopleOnlyAndAreSpentWhenItOpens) 
             UseItemCard(0, static_cast<uint8_t>(c.kind), 1);
             const bool used = !computer || c.forComputers;
             EXPECT_EQ(Spent(), used);
-            EXPECT_EQ(Stack().size(), used ? 1u : 0u);
+            // The first frame of the slot machine and of the dice table, run
+            // as they open, puts up the banner of round 1 over them.
+            const size_t opened = c.kind == ckCasinoWhite || c.kind == ckCasinoGreen ? 2u : 1u;
+            EXPECT_EQ(Stack().size(), used ? opened : 0u);
             EXPECT_TRUE(BoxTexts().empty());
             if (c.kind == ckDice) {
                 EXPECT_EQ(SelectSteps != nullptr, used);

@@ -87,6 +87,9 @@ TEST_F(EndScreens, VictoryPlaysTheWinnersEndingAndItsEndReturnsToTheTitle) {
     Frame();
     SavePreview("victory");
 
+    // While the board exists Escape opens the options over anything; without
+    // them it reaches the talk, whose end returns to the title.
+    ControllerLinks.OpenOption = nullptr;
     EscapeThroughTalk();
     EXPECT_NE(MainMenu, nullptr);
     EXPECT_EQ(ObjectCount(), 1);

@@ -68,8 +68,14 @@ not_black() { # name
     [ "$mean" -gt 20 ]
 }
 
-# Wooden title buttons over the night scene: brown, warmer than it is blue.
-looks_like_title() { read -r r g b <<<"$(average "$1" 580 315 160 30)"; [ "$r" -gt 90 ] && [ "$r" -gt $((b + 30)) ]; }
+# Wooden title buttons over the night scene: brown, warmer than it is blue;
+# and the full moon above them (the opening's sunset sky is warm there too).
+looks_like_title() {
+    read -r r g b <<<"$(average "$1" 580 315 160 30)"
+    [ "$r" -gt 90 ] && [ "$r" -gt $((b + 30)) ] || return 1
+    read -r r g b <<<"$(average "$1" 615 95 50 50)"
+    [ "$r" -gt 200 ] && [ "$g" -gt 190 ]
+}
 # Parchment rows of the settings: light and warm.
 looks_like_settings() { read -r r g b <<<"$(average "$1" 300 200 240 30)"; [ "$r" -gt 180 ] && [ "$g" -gt 150 ]; }
 # The dark field of the characters' texts beside the lit portrait niche.

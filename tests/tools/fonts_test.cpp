@@ -21,7 +21,7 @@ std::vector<uint8_t> ReadFontFile(const char* name) {
 
 class BuiltFont {
 public:
-    explicit BuiltFont(const vornbuild::FontSpec& spec) : bytes_(ReadFontFile(spec.fileName)) {
+    explicit BuiltFont(const vornbuild::FontSpec& fontSpec) : bytes_(ReadFontFile(fontSpec.fileName)) {
         std::string error;
         valid_ = !bytes_.empty() && vxfmt::ValidateFont(bytes_.data(), bytes_.size(), &error) &&
                  vxfmt::ViewFont(bytes_.data(), view_);
@@ -58,19 +58,19 @@ std::vector<int> Big5Slots(const std::string& utf8) {
 }
 
 TEST(BitmapFonts, EveryFileIsBuiltUnderItsExactNameWithItsCell) {
-    for (const vornbuild::FontSpec& spec : vornbuild::kFontSpecs) {
-        SCOPED_TRACE(spec.fileName);
-        const BuiltFont font(spec);
+    for (const vornbuild::FontSpec& fontSpec : vornbuild::kFontSpecs) {
+        SCOPED_TRACE(fontSpec.fileName);
+        const BuiltFont font(fontSpec);
         ASSERT_TRUE(font.valid());
-        EXPECT_EQ(font.view().cellWidth, spec.cellWidth);
-        EXPECT_EQ(font.view().cellHeight, spec.cellHeight);
-        EXPECT_EQ(font.view().encoding, spec.encoding);
+        EXPECT_EQ(font.view().cellWidth, fontSpec.cellWidth);
+        EXPECT_EQ(font.view().cellHeight, fontSpec.cellHeight);
+        EXPECT_EQ(font.view().encoding, fontSpec.encoding);
     }
     const std::set<std::string> expected = {"CQ2424.Fnt", "EQ1224.Fnt", "UI1818.Fnt",
                                             "EQ1018.Fnt", "UI1212.fnt", "EM0612.Fnt"};
     std::set<std::string> names;
-    for (const vornbuild::FontSpec& spec : vornbuild::kFontSpecs) {
-        names.insert(spec.fileName);
+    for (const vornbuild::FontSpec& fontSpec : vornbuild::kFontSpecs) {
+        names.insert(fontSpec.fileName);
     }
     EXPECT_EQ(names, expected);
 }
@@ -79,12 +79,12 @@ TEST(BitmapFonts, FullWidthFontsDrawTheGamesCharacters) {
     // 許 and 功 have the trail byte 0x5C; the punctuation and full-width
     // digits appear in the game's messages.
     const std::vector<int> sample = Big5Slots("魔幻森林荒蕪大陸許功蓋『』＜＞，。（）：１２３");
-    for (const vornbuild::FontSpec& spec : vornbuild::kFontSpecs) {
-        if (spec.encoding != vxfmt::FontEncoding::Big5) {
+    for (const vornbuild::FontSpec& fontSpec : vornbuild::kFontSpecs) {
+        if (fontSpec.encoding != vxfmt::FontEncoding::Big5) {
             continue;
         }
-        SCOPED_TRACE(spec.fileName);
-        const BuiltFont font(spec);
+        SCOPED_TRACE(fontSpec.fileName);
+        const BuiltFont font(fontSpec);
         ASSERT_TRUE(font.valid());
         for (const int slot : sample) {
             EXPECT_TRUE(HasInk(font.Glyph(slot))) << "slot " << slot;
@@ -98,12 +98,12 @@ TEST(BitmapFonts, FullWidthFontsDrawTheGamesCharacters) {
 }
 
 TEST(BitmapFonts, HalfWidthFontsDrawDistinctReadableAscii) {
-    for (const vornbuild::FontSpec& spec : vornbuild::kFontSpecs) {
-        if (spec.encoding != vxfmt::FontEncoding::SingleByte) {
+    for (const vornbuild::FontSpec& fontSpec : vornbuild::kFontSpecs) {
+        if (fontSpec.encoding != vxfmt::FontEncoding::SingleByte) {
             continue;
         }
-        SCOPED_TRACE(spec.fileName);
-        const BuiltFont font(spec);
+        SCOPED_TRACE(fontSpec.fileName);
+        const BuiltFont font(fontSpec);
         ASSERT_TRUE(font.valid());
         for (int code = 0x21; code <= 0x7E; ++code) {
             EXPECT_TRUE(HasInk(font.Glyph(code))) << "character " << static_cast<char>(code);

@@ -1,0 +1,121 @@
+#include "game/screens/stock_sheet.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "engine/vx.h"
+#include "frame/global_data.h"
+#include "frame/text.h"
+#include "game/record/game_state.h"
+#include "game/rules/rules_text.h"
+#include "game/rules/stock_market_model.h"
+#include "game/screens/screen_pictures.h"
+
+namespace {
+
+constexpr const char* kPackage = R"(data\Ani\Stock.Ani)";
+constexpr const char* kPicture = "股市_01.TGA";
+constexpr int32_t kPictureX = 304;
+constexpr int32_t kDepositX = 658;
+constexpr int32_t kDepositY = 16;
+constexpr int32_t kShareValueY = 48;
+constexpr int32_t kPortraitX = 16;
+constexpr int32_t kPortraitY = 64;
+constexpr int32_t kTextTop = 108;
+constexpr int32_t kNameX = 326;
+constexpr int32_t kPriceX = 426;
+constexpr int32_t kChangeX = 512;
+constexpr int32_t kAvgCostX = 598;
+constexpr int32_t kSharesX = 684;
+constexpr int32_t kBlack = 0;
+
+// Money in hundredths is shown with two decimals, whatever the locale.
+std::string TwoDecimals(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+// Rising companies are red, falling ones green, unchanged ones white.
+int32_t RowColour(float changePercent) {
+    if (changePercent > 0) {
+        return static_cast<int32_t>(zo_ARGB(0, 255, 0, 0));
+    }
+    if (changePercent < 0) {
+        return static_cast<int32_t>(zo_ARGB(0, 0, 255, 0));
+    }
+    return static_cast<int32_t>(zo_ARGB(0, 255, 255, 255));
+}
+
+void DrawRows(TText& text, const T_PlayerData* holder) {
+    for (int j = 0; j < kTradedStocks; ++j) {
+        const T_StockState& stock = GameData.StockStates[j];
+        const float changePercent = stock.Change * 100.0f;
+        const int32_t colour = RowColour(changePercent);
+        const int32_t y = kTextTop + kStockRowPitch * j;
+        text.ShowText18(TwoDecimals(static_cast<double>(stock.Price) / 100.0), kPriceX, y, colour);
+        // An unchanged price reads 0.00, also when the change is a negative zero.
+        text.ShowText18(TwoDecimals(changePercent == 0 ? 0.0 : static_cast<double>(changePercent)), kChangeX, y,
+                        colour);
+        if (holder == nullptr) {
+            continue;
+        }
+        const T_StockHolding& holding = holder->Holdings[j];
+        text.ShowText18(FieldText(holding.StockName), kNameX, y, colour);
+        text.ShowText18(TwoDecimals(holding.AvgCost / 100.0), kAvgCostX, y, colour);
+        text.ShowText18(std::to_string(holding.Shares), kSharesX, y, colour);
+    }
+}
+
+}  // namespace
+
+PicRef LoadStockSheetPicture() {
+    LoadPackageUnlessKnown(kPicture, kPackage);
+    return ScreenPicture(kPicture);
+}
+
+T_PlayerData* CurrentStockHolder() {
+    const int seat = GameData.CurPlayerNo - 1;
+    return seat >= 0 && seat < kSeatCount ? &GameData.Players[seat] : nullptr;
+}
+
+void DrawStockSheetBackground(PicRef picture) {
+    GameMain->DrawBackground();
+    GameMain->DrawPic(picture, kPictureX, 0, 0, 0);
+}
+
+void DrawStockSheet() {
+    T_PlayerData* const holder = CurrentStockHolder();
+    if (TextObj != nullptr) {
+        if (holder != nullptr) {
+            const float shareSum = ShareSumOf(*holder);
+            holder->StockValue = ShareValueOf(*holder);
+            TextObj->ShowText18(TwoDecimals(static_cast<double>(shareSum)), kDepositX, kShareValueY, kBlack);
+            TextObj->ShowText18(std::to_string(holder->Deposit), kDepositX, kDepositY, kBlack);
+        }
+        DrawRows(*TextObj, holder);
+    }
+    GameMain->DrawStockChart();
+    if (holder != nullptr && holder->Role >= 0 && holder->Role < kRoleCount) {
+        GameMain->DrawPic(GameMain->PicTable[static_cast<size_t>(holder->Role)], kPortraitX, kPortraitY, 0, 0);
+    }
+}
+
+int32_t StockRowAt(int32_t x, int32_t y) {
+    for (int32_t i = 0; i < kTradedStocks; ++i) {
+        const int32_t top = kStockRowTop + kStockRowPitch * i;
+        if (PointInRect(kStockRowLeft, kStockRowLeft + kStockRowWidth, top, top + kStockRowHeight, x, y) != 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void FillStockRow(int32_t row, uint32_t colour) {
+    if (GData.BackBuffer == nullptr) {
+        return;
+    }
+    zo_Clipper_Alpha_Fill(GData.ScreenW, GData.ScreenH, GData.BackBuffer, GData.ScreenW * 2, kStockRowLeft,
+                          kStockRowTop + kStockRowPitch * row, kStockRowWidth, kStockRowHeight, colour, 0);
+}
