@@ -34,6 +34,7 @@ void AddSetupLooks(LookTable& looks);      // the new-game settings and characte
 void AddEndingLooks(LookTable& looks);     // victory, game over, bankruptcy
 void AddStockLooks(LookTable& looks);      // stock market sheet, buy-or-sell box, trading keypad
 void AddCasino1Looks(LookTable& looks);    // slot machine, round banners, casino rules pages
+void AddCasinoLooks(LookTable& looks);     // the dice table and the dark card room with its cards
 
 // Button pictures shared by several files (ui_boxes.cpp): the line's
 // state=normal|lit|pressed, and the caption letters for that state.

@@ -29,6 +29,7 @@ const LookTable& AllLooks() {
         AddEndingLooks(table);
         AddStockLooks(table);
         AddCasino1Looks(table);
+        AddCasinoLooks(table);
         return table;
     }();
     return looks;

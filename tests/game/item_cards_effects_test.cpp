@@ -157,9 +157,9 @@ TEST_F(ItemCard, ChoiceCardsOpenTheirScreenForPeopleOnlyAndAreSpentWhenItOpens) 
             UseItemCard(0, static_cast<uint8_t>(c.kind), 1);
             const bool used = !computer || c.forComputers;
             EXPECT_EQ(Spent(), used);
-            // The slot machine's first frame, run as it opens, puts up the
-            // banner of round 1 over it.
-            const size_t opened = c.kind == ckCasinoWhite ? 2u : 1u;
+            // The first frame of the slot machine and of the dice table, run
+            // as they open, puts up the banner of round 1 over them.
+            const size_t opened = c.kind == ckCasinoWhite || c.kind == ckCasinoGreen ? 2u : 1u;
             EXPECT_EQ(Stack().size(), used ? opened : 0u);
             EXPECT_TRUE(BoxTexts().empty());
             if (c.kind == ckDice) {
