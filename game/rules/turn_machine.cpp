@@ -352,8 +352,13 @@ int32_t MoveStep(ManRecord* man) {
     if (!StandsOnTarget(FigureOf(cur), *man) || move.Steps != 0) {
         return 0;
     }
-    if (GameData.CurPlayerNo != GameData.NextPlayerNo && TurnBusy == 0) {
-        ArriveAtLand(GameData.CurPlayerNo);
+    if (GameData.CurPlayerNo != GameData.NextPlayerNo) {
+        if (TurnBusy == 0) {
+            ArriveAtLand(GameData.CurPlayerNo);
+        }
+        // Otherwise the roll was made earlier in this frame and a stay card
+        // took its steps: the dice pause runs, then the figure arrives again.
+        // Starting the turn once more would offer a person a second roll.
         return 0;
     }
     StartTurn(cur);

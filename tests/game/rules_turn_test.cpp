@@ -128,4 +128,33 @@ TEST_F(PersonTurn, DiceWalkBuyAndTheNextSeat) {
     EXPECT_EQ(WaitDice, 0);
 }
 
+// A stay card on the person's own seat cancels the roll: the figure stays and
+// arrives again where it stands. The dice must not be offered a second time
+// meanwhile, or a click while the dice pause runs out would roll again.
+TEST_F(PersonTurn, StayCardCancelsTheRollWithoutOfferingTheDiceAgain) {
+    ASSERT_TRUE(RunUntil([] { return WaitDice == 255; }));
+    GameData.Status[0].StayCard = 1;
+    const int tile = GameData.Moves[0].Tile;
+
+    ClickAt(400, 250);
+    Frame();
+    EXPECT_EQ(GameData.Moves[0].Steps, 0);
+    EXPECT_EQ(GameData.Status[0].StayCard, 0);
+    EXPECT_EQ(GameData.NextPlayerNo, 2);
+    EXPECT_EQ(WaitDice, 0) << "no second roll is awaited";
+    ASSERT_NE(dynamic_cast<T_DiceWaitTime*>(Top()), nullptr);
+
+    // The person clicks again in every frame until the pause has gone.
+    ASSERT_TRUE(RunUntil([] {
+        ClickAt(400, 250);
+        return Top() != nullptr && dynamic_cast<T_DiceWaitTime*>(Top()) == nullptr;
+    }));
+    ClickAt(400, 250);
+    Frame();
+    EXPECT_EQ(GameData.Moves[0].Steps, 0);
+    EXPECT_EQ(GameData.Moves[0].Tile, tile) << "the figure stays";
+    EXPECT_NE(dynamic_cast<T_MsgBox2*>(Top()), nullptr) << "it arrives again: the plot is offered";
+    EXPECT_EQ(WaitDice, 0);
+}
+
 }  // namespace
