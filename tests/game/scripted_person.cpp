@@ -15,6 +15,8 @@
 #include "game/screens/bank.h"
 #include "game/screens/chance_destiny.h"
 #include "game/screens/gamble_01.h"
+#include "game/screens/gamble_02.h"
+#include "game/screens/gamble_03.h"
 #include "game/screens/game_play.h"
 #include "game/pauses/select_steps.h"
 #include "game/screens/help.h"
@@ -67,6 +69,9 @@ constexpr Point kFirstDie{256, 192};
 constexpr Point kFirstBetSlot{272, 80};
 constexpr int32_t kBetSlotPitch = 64;
 constexpr Point kSlotStart{290, 522};
+// The card duel's fanned deck: the first card and the step between cards.
+constexpr Point kFannedDeck{54, 480};
+constexpr int32_t kFannedDeckStep = 15;
 // A figure in the target choice is pointed at above its feet.
 constexpr int32_t kAboveFeet = 30;
 
@@ -161,6 +166,12 @@ std::optional<Point> ScriptedPerson::Choose(T_UI_Obj* top) {
     if (dynamic_cast<T_Gamble_01*>(top) != nullptr) {
         return AtSlotMachine(top);
     }
+    if (dynamic_cast<T_Gamble_02*>(top) != nullptr) {
+        return AtDiceTable(top);
+    }
+    if (dynamic_cast<T_Gamble_03*>(top) != nullptr) {
+        return AtCardDuel(top);
+    }
     if (dynamic_cast<T_ChanceDestiny*>(top) != nullptr || dynamic_cast<T_MonthTop*>(top) != nullptr ||
         dynamic_cast<T_VornTalk*>(top) != nullptr || dynamic_cast<T_Help*>(top) != nullptr ||
         dynamic_cast<T_WinLose*>(top) != nullptr) {
@@ -244,6 +255,30 @@ std::optional<Point> ScriptedPerson::AtSlotMachine(T_UI_Obj* top) {
     }
     const int32_t slot = log_.slotRounds % kBetSlots;
     return MiddleOf(slots.Pictures[T_Gamble_01::kBetButton], kFirstBetSlot.x + kBetSlotPitch * slot, kFirstBetSlot.y);
+}
+
+std::optional<Point> ScriptedPerson::AtDiceTable(T_UI_Obj* top) {
+    const auto& table = static_cast<const T_Gamble_02&>(*top);
+    if (table.State == gsResult) {
+        return kAnywhere;  // any click takes the result
+    }
+    return table.State == gsBetting && table.Chips.empty() ? Quit() : std::nullopt;
+}
+
+std::optional<Point> ScriptedPerson::AtCardDuel(T_UI_Obj* top) {
+    const auto& duel = static_cast<const T_Gamble_03&>(*top);
+    const int seat = duel.DealSeat;
+    if (duel.Phase != dpSecondCards || seat < 1 || seat > kSeatCount || GameData.Players[seat - 1].Computer != 0 ||
+        GameData.Status[seat - 1].Bankrupt != 0) {
+        return std::nullopt;
+    }
+    // The top card of the fanned deck, the only one shown whole.
+    for (int j = kDeckSize - 1; j >= 0; --j) {
+        if (duel.Deck[static_cast<size_t>(j)] != 0) {
+            return MiddleOf(duel.BackPic, kFannedDeck.x + kFannedDeckStep * j, kFannedDeck.y);
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<Point> ScriptedPerson::AnswerBox(T_UI_Obj* top) {

@@ -50,6 +50,8 @@ private:
     std::optional<Point> InAlbum();
     std::optional<Point> PickTarget();
     std::optional<Point> AtSlotMachine(T_UI_Obj* top);
+    std::optional<Point> AtDiceTable(T_UI_Obj* top);
+    std::optional<Point> AtCardDuel(T_UI_Obj* top);
     std::optional<Point> AnswerBox(T_UI_Obj* top);
     std::optional<Point> PickBuilding(T_UI_Obj* top);
     std::optional<Point> Quit();
