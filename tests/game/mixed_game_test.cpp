@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -45,6 +46,10 @@ struct Money {
     int32_t deposit = 0;
     bool operator==(const Money&) const = default;
 };
+
+void PrintTo(const Money& money, std::ostream* out) {
+    *out << "cash " << money.cash << ", deposit " << money.deposit;
+}
 
 std::array<Money, kSeatCount> SeatsMoney() {
     std::array<Money, kSeatCount> money{};
@@ -98,10 +103,14 @@ std::string FigureOffItsLand() {
         if (man == nullptr) {
             return "seat " + std::to_string(seat + 1) + " has no figure";
         }
-        const T_LandData& land = GameData.Lands[GameData.Moves[seat].Tile];
+        const int tile = GameData.Moves[seat].Tile;
+        if (tile < 0 || tile >= GameData.LandCount) {
+            return "seat " + std::to_string(seat + 1) + " is on land " + std::to_string(tile) + ", off the board";
+        }
+        const T_LandData& land = GameData.Lands[tile];
         if (man->X != land.TargetX || man->Y != land.TargetY) {
             return "seat " + std::to_string(seat + 1) + " stands at (" + std::to_string(man->X) + ", " +
-                   std::to_string(man->Y) + "), its land " + std::to_string(GameData.Moves[seat].Tile) + " at (" +
+                   std::to_string(man->Y) + "), its land " + std::to_string(tile) + " at (" +
                    std::to_string(land.TargetX) + ", " + std::to_string(land.TargetY) + ")";
         }
     }
@@ -176,8 +185,9 @@ TEST_P(MixedGame, TwoPeopleAndTwoComputersPlayFiftyTurns) {
         const std::string broken = wholegame::BrokenInvariant();
         ASSERT_EQ(broken, "") << topName << " on top; " << TurnState();
         if (quiet && GameData.LastInterestDay == interestDayBefore) {
+            const auto moneyAfter = SeatsMoney();
             for (int seat = 0; seat < kSeatCount; ++seat) {
-                ASSERT_EQ(SeatsMoney()[seat], moneyBefore[seat])
+                ASSERT_EQ(moneyAfter[seat], moneyBefore[seat])
                     << "seat " << seat + 1 << "'s money moved in a frame of " << topName << "; " << TurnState();
             }
         }

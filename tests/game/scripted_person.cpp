@@ -141,21 +141,20 @@ std::optional<Point> ScriptedPerson::Choose(T_UI_Obj* top) {
         slotRoundPlayed_ = false;
         return OnBoard();
     }
-    if (dynamic_cast<T_MsgBoxBase*>(top) != nullptr) {
-        return AnswerBox(top);
+    if (const auto* box = dynamic_cast<T_MsgBoxBase*>(top)) {
+        return AnswerBox(*box);
     }
-    if (dynamic_cast<T_SelectBuilding*>(top) != nullptr) {
-        return PickBuilding(top);
+    if (const auto* choice = dynamic_cast<T_SelectBuilding*>(top)) {
+        return PickBuilding(*choice);
     }
-    if (dynamic_cast<T_Store*>(top) != nullptr) {
-        return InShop(top);
+    if (const auto* shop = dynamic_cast<T_Store*>(top)) {
+        return InShop(*shop);
     }
     if (dynamic_cast<T_MyCard*>(top) != nullptr) {
         return InAlbum();
     }
-    if (dynamic_cast<T_SelectSteps*>(top) != nullptr) {
-        const auto& steps = static_cast<const T_SelectSteps&>(*top);
-        return MiddleOf(steps.DicePics[1], kFirstDie.x, kFirstDie.y);
+    if (const auto* steps = dynamic_cast<T_SelectSteps*>(top)) {
+        return MiddleOf(steps->DicePics[1], kFirstDie.x, kFirstDie.y);
     }
     if (dynamic_cast<T_SelectRoleForCard*>(top) != nullptr) {
         return PickTarget();
@@ -163,14 +162,14 @@ std::optional<Point> ScriptedPerson::Choose(T_UI_Obj* top) {
     if (dynamic_cast<T_Bank*>(top) != nullptr || dynamic_cast<T_StockMarket*>(top) != nullptr) {
         return Quit();
     }
-    if (dynamic_cast<T_Gamble_01*>(top) != nullptr) {
-        return AtSlotMachine(top);
+    if (const auto* slots = dynamic_cast<T_Gamble_01*>(top)) {
+        return AtSlotMachine(*slots);
     }
-    if (dynamic_cast<T_Gamble_02*>(top) != nullptr) {
-        return AtDiceTable(top);
+    if (const auto* table = dynamic_cast<T_Gamble_02*>(top)) {
+        return AtDiceTable(*table);
     }
-    if (dynamic_cast<T_Gamble_03*>(top) != nullptr) {
-        return AtCardDuel(top);
+    if (const auto* duel = dynamic_cast<T_Gamble_03*>(top)) {
+        return AtCardDuel(*duel);
     }
     if (dynamic_cast<T_ChanceDestiny*>(top) != nullptr || dynamic_cast<T_MonthTop*>(top) != nullptr ||
         dynamic_cast<T_VornTalk*>(top) != nullptr || dynamic_cast<T_Help*>(top) != nullptr ||
@@ -197,8 +196,7 @@ std::optional<Point> ScriptedPerson::OnBoard() {
     return kDiceMarker;
 }
 
-std::optional<Point> ScriptedPerson::InShop(T_UI_Obj* top) {
-    const auto& shop = static_cast<const T_Store&>(*top);
+std::optional<Point> ScriptedPerson::InShop(const T_Store& shop) {
     if (entered_) {
         ++shopVisits_;
         boughtThisVisit_ = false;
@@ -233,8 +231,7 @@ std::optional<Point> ScriptedPerson::PickTarget() {
     return std::nullopt;
 }
 
-std::optional<Point> ScriptedPerson::AtSlotMachine(T_UI_Obj* top) {
-    const auto& slots = static_cast<const T_Gamble_01&>(*top);
+std::optional<Point> ScriptedPerson::AtSlotMachine(const T_Gamble_01& slots) {
     switch (slots.State) {
         case T_Gamble_01::kShowingResult:
             return kAnywhere;  // any click takes the result
@@ -257,16 +254,14 @@ std::optional<Point> ScriptedPerson::AtSlotMachine(T_UI_Obj* top) {
     return MiddleOf(slots.Pictures[T_Gamble_01::kBetButton], kFirstBetSlot.x + kBetSlotPitch * slot, kFirstBetSlot.y);
 }
 
-std::optional<Point> ScriptedPerson::AtDiceTable(T_UI_Obj* top) {
-    const auto& table = static_cast<const T_Gamble_02&>(*top);
+std::optional<Point> ScriptedPerson::AtDiceTable(const T_Gamble_02& table) {
     if (table.State == gsResult) {
         return kAnywhere;  // any click takes the result
     }
     return table.State == gsBetting && table.Chips.empty() ? Quit() : std::nullopt;
 }
 
-std::optional<Point> ScriptedPerson::AtCardDuel(T_UI_Obj* top) {
-    const auto& duel = static_cast<const T_Gamble_03&>(*top);
+std::optional<Point> ScriptedPerson::AtCardDuel(const T_Gamble_03& duel) {
     const int seat = duel.DealSeat;
     if (duel.Phase != dpSecondCards || seat < 1 || seat > kSeatCount || GameData.Players[seat - 1].Computer != 0 ||
         GameData.Status[seat - 1].Bankrupt != 0) {
@@ -281,8 +276,7 @@ std::optional<Point> ScriptedPerson::AtCardDuel(T_UI_Obj* top) {
     return std::nullopt;
 }
 
-std::optional<Point> ScriptedPerson::AnswerBox(T_UI_Obj* top) {
-    const auto& box = static_cast<const T_MsgBoxBase&>(*top);
+std::optional<Point> ScriptedPerson::AnswerBox(const T_MsgBoxBase& box) {
     if (!box.OnOK.IsSet()) {
         ++log_.clickedAway;
         return Point{box.X + kOkX, box.Y + ButtonRow(box)};  // on the box, where its marker is
@@ -296,8 +290,7 @@ std::optional<Point> ScriptedPerson::AnswerBox(T_UI_Obj* top) {
     return MiddleOf(box.OkLitPic, box.X + kOkX, row);
 }
 
-std::optional<Point> ScriptedPerson::PickBuilding(T_UI_Obj* top) {
-    const auto& choice = static_cast<const T_SelectBuilding&>(*top);
+std::optional<Point> ScriptedPerson::PickBuilding(const T_SelectBuilding& choice) {
     if (entered_) {
         // A new choice: turn the columns on a few times before deciding.
         arrowClicksLeft_ = log_.buildingsPicked % 3;

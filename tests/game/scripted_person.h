@@ -1,12 +1,15 @@
 #pragma once
 // A person at the mouse, for whole games driven frame by frame on the
 // headless backend. Before every frame it looks at the screen object on top
-// and answers as a person would: rolls when the board waits for the dice,
-// answers questions (mostly yes, now and then no, always the same way for
-// the same game), picks a building, leaves the bank, the card shop, the stock
-// market and the casinos by their quit button, clicks cards, notices and
-// timed boxes away. A click is a press in one frame and the release in the
-// next, as the window delivers them.
+// and answers as a person would, the same way in the same game: rolls when
+// the board waits for the dice, now and then uses a card from the album
+// first; answers questions (mostly yes, now and then no); picks a building;
+// buys a card in the shop now and then and plays one round on the slot
+// machine; leaves the bank, the card shop, the stock market and the casinos
+// by their quit button (the card duel closes by itself once the person has
+// drawn); picks a die or a target for a card; clicks chance cards, notices,
+// timed boxes, rankings and talks away. A click is a press in one frame and
+// the release in the next, as the window delivers them.
 
 #include <cstdint>
 #include <optional>
@@ -14,6 +17,13 @@
 #include <typeinfo>
 
 #include "frame/ui_manage.h"
+
+class T_Gamble_01;
+class T_Gamble_02;
+class T_Gamble_03;
+class T_MsgBoxBase;
+class T_SelectBuilding;
+class T_Store;
 
 namespace playtest {
 
@@ -46,14 +56,14 @@ public:
 private:
     std::optional<Point> Choose(T_UI_Obj* top);
     std::optional<Point> OnBoard();
-    std::optional<Point> InShop(T_UI_Obj* top);
+    std::optional<Point> InShop(const T_Store& shop);
     std::optional<Point> InAlbum();
     std::optional<Point> PickTarget();
-    std::optional<Point> AtSlotMachine(T_UI_Obj* top);
-    std::optional<Point> AtDiceTable(T_UI_Obj* top);
-    std::optional<Point> AtCardDuel(T_UI_Obj* top);
-    std::optional<Point> AnswerBox(T_UI_Obj* top);
-    std::optional<Point> PickBuilding(T_UI_Obj* top);
+    std::optional<Point> AtSlotMachine(const T_Gamble_01& slots);
+    std::optional<Point> AtDiceTable(const T_Gamble_02& table);
+    std::optional<Point> AtCardDuel(const T_Gamble_03& duel);
+    std::optional<Point> AnswerBox(const T_MsgBoxBase& box);
+    std::optional<Point> PickBuilding(const T_SelectBuilding& choice);
     std::optional<Point> Quit();
     // True for the n-th question that is answered no.
     bool SaysNo();
