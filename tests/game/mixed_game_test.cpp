@@ -92,6 +92,13 @@ std::string TurnState() {
     return state.str();
 }
 
+// A roll is awaited only from a person whose turn has not been handed on.
+bool DiceMayBeOffered() {
+    const int cur = GameData.CurPlayerNo - 1;
+    return cur >= 0 && cur < kSeatCount && GameData.Players[cur].Computer == 0 &&
+           GameData.CurPlayerNo == GameData.NextPlayerNo;
+}
+
 // Every seat still in the game stands on the land it is on.
 std::string FigureOffItsLand() {
     for (int seat = 0; seat < GameData.PlayerCount; ++seat) {
@@ -184,6 +191,8 @@ TEST_P(MixedGame, TwoPeopleAndTwoComputersPlayFiftyTurns) {
             << "an error box: " << errors.back().second << " (" << topName << " on top; " << TurnState() << ")";
         const std::string broken = wholegame::BrokenInvariant();
         ASSERT_EQ(broken, "") << topName << " on top; " << TurnState();
+        ASSERT_TRUE(WaitDice == 0 || DiceMayBeOffered())
+            << "the dice are offered out of a person's turn start after a frame of " << topName << "; " << TurnState();
         if (quiet && GameData.LastInterestDay == interestDayBefore) {
             const auto moneyAfter = SeatsMoney();
             for (int seat = 0; seat < kSeatCount; ++seat) {
