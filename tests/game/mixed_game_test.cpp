@@ -212,9 +212,9 @@ TEST_P(MixedGame, TwoPeopleAndTwoComputersPlayFiftyTurns) {
     EXPECT_GT(log.rolls, 10) << "the people rolled the dice";
     EXPECT_GT(log.yes, 0) << "the people answered questions";
     std::printf("board %d: %u turns in %llu frames; people rolled %d times, said yes %d and no %d times, "
-                "picked %d buildings, bought %d cards, used %d, played %d slot rounds, left %d screens, clicked %d away\n",
+                "picked %d buildings, bought %d cards, used %d, played %d slot and %d table rounds, left %d screens, clicked %d away\n",
                 GetParam(), GameData.TurnCount, static_cast<unsigned long long>(frames), log.rolls, log.yes, log.no,
-                log.buildingsPicked, log.cardsBought, log.cardsUsed, log.slotRounds, log.screensLeft, log.clickedAway);
+                log.buildingsPicked, log.cardsBought, log.cardsUsed, log.slotRounds, log.tableRounds, log.screensLeft, log.clickedAway);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachBoard, MixedGame, testing::Values(uint8_t{1}, uint8_t{2}),

@@ -69,6 +69,9 @@ constexpr Point kFirstDie{256, 192};
 constexpr Point kFirstBetSlot{272, 80};
 constexpr int32_t kBetSlotPitch = 64;
 constexpr Point kSlotStart{290, 522};
+// The dice table's start button, and its fields of the sums 1..12.
+constexpr Point kTableStart{640, 410};
+constexpr int kSumFields = 12;
 // The card duel's fanned deck: the first card and the step between cards.
 constexpr Point kFannedDeck{54, 480};
 constexpr int32_t kFannedDeckStep = 15;
@@ -139,6 +142,7 @@ std::optional<Point> ScriptedPerson::Choose(T_UI_Obj* top) {
     }
     if (dynamic_cast<T_GamePlay*>(top) != nullptr) {
         slotRoundPlayed_ = false;
+        diceRoundPlayed_ = false;
         return OnBoard();
     }
     if (const auto* box = dynamic_cast<T_MsgBoxBase*>(top)) {
@@ -255,10 +259,27 @@ std::optional<Point> ScriptedPerson::AtSlotMachine(const T_Gamble_01& slots) {
 }
 
 std::optional<Point> ScriptedPerson::AtDiceTable(const T_Gamble_02& table) {
-    if (table.State == gsResult) {
-        return kAnywhere;  // any click takes the result
+    switch (table.State) {
+        case gsResult:
+            return kAnywhere;  // any click takes the result
+        case gsBetting:
+            break;
+        default:
+            return std::nullopt;  // the reels spin, the chips are paid
     }
-    return table.State == gsBetting && table.Chips.empty() ? Quit() : std::nullopt;
+    if (!table.Chips.empty()) {
+        diceRoundPlayed_ = true;
+        ++log_.tableRounds;
+        return MiddleOf(table.StartPic, kTableStart.x, kTableStart.y);
+    }
+    const int bettor = table.Bettor;
+    const bool canBet = bettor >= 1 && bettor <= kSeatCount && GameData.Players[bettor - 1].Cash >= kChipPrice;
+    if (diceRoundPlayed_ || !canBet) {
+        return Quit();
+    }
+    // One chip on a sum field, a different one each round.
+    const T_GambleField& field = TableFields[static_cast<size_t>(log_.tableRounds % kSumFields + 1)];
+    return Point{field.X + field.W / 2, field.Y + field.H / 2};
 }
 
 std::optional<Point> ScriptedPerson::AtCardDuel(const T_Gamble_03& duel) {

@@ -5,7 +5,7 @@
 // the board waits for the dice, now and then uses a card from the album
 // first; answers questions (mostly yes, now and then no); picks a building;
 // buys a card in the shop now and then and plays one round on the slot
-// machine; leaves the bank, the card shop, the stock market and the casinos
+// machine and on the dice table; leaves the bank, the card shop, the stock market and the casinos
 // by their quit button (the card duel closes by itself once the person has
 // drawn); picks a die or a target for a card; clicks chance cards, notices,
 // timed boxes, rankings and talks away. A click is a press in one frame and
@@ -41,6 +41,7 @@ struct PersonLog {
     int cardsBought = 0;
     int cardsUsed = 0;
     int slotRounds = 0;
+    int tableRounds = 0;
     int screensLeft = 0;  // bank, shop, market, casino left by quit
     int clickedAway = 0;  // notices, timed boxes, cards, rankings, talks
 };
@@ -78,6 +79,7 @@ private:
     int shopVisits_ = 0;
     bool boughtThisVisit_ = false;
     bool slotRoundPlayed_ = false;  // in this visit to the slot machine
+    bool diceRoundPlayed_ = false;  // in this visit to the dice table
     uint32_t albumTurn_ = UINT32_MAX;  // the turn the album was last opened in
     int rollsSinceAlbum_ = 0;
     PersonLog log_;
