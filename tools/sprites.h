@@ -6,21 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "frame/board_sprite_files.h"
+
 namespace vornbuild {
 
-// One building range per land owner: 0 unowned, 1..4 the seats. The game's
-// sprite action is owner + 1, so range k holds owner k - 1's look.
-constexpr int kBuildingRanges = 5;
-// Frames of a range in order: picture code 0 (empty plot) .. 8.
-constexpr int kBuildingFrames = 9;
-constexpr int kPointMarkers = 13;
+// The building ranges and point markers are named where the game loads them.
+using ::BuildingRangeFiles;
+using ::kBuildingFrames;
+using ::kBuildingRanges;
+using ::kPointMarkers;
+using ::PointMarkerFiles;
+
 constexpr int kDiceEffects = 6;
 
-// The files of an owner's range, as the game names them
-// ("data\build\Ground0000.Ani", "data\build\HOME1000.Ani", ...).
-std::vector<std::string> BuildingRangeFiles(int owner);
-// "data\build\point01.Ani" .. "point13.Ani".
-std::vector<std::string> PointMarkerFiles();
 // "Data\effect\effect0001.Ani" .. "effect0006.Ani".
 std::vector<std::string> DiceEffectFiles();
 // "data\ani\leaf.ani" and the picture names the weather looks up in it.
