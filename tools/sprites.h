@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/formats.h"
 #include "frame/board_sprite_files.h"
 
 namespace vornbuild {
@@ -26,6 +27,11 @@ std::string WeatherPackageFile();
 std::vector<std::string> WeatherPictureNames();
 // "data\man\NO_MAN.Man", "g001.Man" .. "g008.Man", "sleep.Man".
 std::vector<std::string> FigureFiles();
+
+// Reads back a package the builder has written under `dataDir`, found by the
+// path the game uses for it ("data\build\HOME1000.Ani"). Throws when it is
+// missing or unreadable.
+vxfmt::Package ReadBuiltPackage(const std::filesystem::path& dataDir, const std::string& gamePath);
 
 // Reads the built pieces under `dataDir` and writes PNG contact sheets of
 // them into `previewDir`. Throws when a file is missing or unreadable.
