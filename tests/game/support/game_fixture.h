@@ -9,28 +9,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <vector>
+#include <optional>
 
-#include "frame/text.h"
+#include "game/support/engine_session.h"
 #include "game/vorn_main.h"
 
 namespace gametest {
-
-struct Seat {
-    int16_t role = 0;
-    bool computer = false;
-};
-
-struct NewGame {
-    uint8_t mapNo = 1;
-    std::vector<Seat> seats = {{0, false}, {1, true}};
-    int16_t moneyLevel = 2;  // 0: 60000 to start .. 4: 20000
-    uint32_t dayLimit = 0;
-};
-
-// Leaves the game record as the settings and character screens leave it
-// when their OK starts the game.
-void PrepareNewGame(const NewGame& setup);
 
 // The engine with an empty board, the back buffer, the fonts and a game
 // record of zeros; no controller yet (MakeController).
@@ -45,9 +29,7 @@ protected:
     std::unique_ptr<T_VornMain> controller_;
 
 private:
-    std::vector<uint16_t> backBuffer_;
-    std::vector<uint16_t> snapBuffer_;
-    std::unique_ptr<TText> text_;
+    std::optional<EngineSession> engine_;
 };
 
 // A new game started on the boards the content builder makes
