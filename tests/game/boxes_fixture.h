@@ -102,10 +102,7 @@ protected:
         }
     }
 
-    static T_UI_Obj* Top() {
-        const TZoLinkNode* head = UI_Manage->UI_List.Head;
-        return head == nullptr ? nullptr : static_cast<T_UI_Obj*>(head->Data);
-    }
+    static T_UI_Obj* Top() { return gametest::TopScreenObject(); }
     template <class T>
     static T* TopAs() {
         return dynamic_cast<T*>(Top());

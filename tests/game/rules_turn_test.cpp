@@ -63,10 +63,7 @@ protected:
         return done();
     }
 
-    static T_UI_Obj* Top() {
-        TZoLinkNode* head = UI_Manage->UI_List.Head;
-        return head != nullptr ? static_cast<T_UI_Obj*>(head->Data) : nullptr;
-    }
+    static T_UI_Obj* Top() { return gametest::TopScreenObject(); }
 
     static void ClickAt(int32_t x, int32_t y) {
         GData.MouseX = x;

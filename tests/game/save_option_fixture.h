@@ -59,10 +59,7 @@ protected:
         UI_Manage->Run();
     }
 
-    static T_UI_Obj* Top() {
-        const TZoLinkNode* head = UI_Manage->UI_List.Head;
-        return head != nullptr ? static_cast<T_UI_Obj*>(head->Data) : nullptr;
-    }
+    static T_UI_Obj* Top() { return gametest::TopScreenObject(); }
 
     // The text of the box on top, in UTF-8; empty when no box is on top.
     static std::string TopBoxText() {

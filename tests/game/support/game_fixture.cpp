@@ -11,6 +11,7 @@
 #include "engine/man_format.h"
 #include "engine/map_format.h"
 #include "engine/vx.h"
+#include "game/pauses/wait_time.h"
 #include "game/record/game_state.h"
 #include "platform/files.h"
 
@@ -98,6 +99,27 @@ void WriteMiniBoard(const std::filesystem::path& root) {
 }
 
 }  // namespace
+
+std::vector<T_UI_Obj*> ScreenObjects() {
+    std::vector<T_UI_Obj*> objects;
+    for (const TZoLinkNode* node = UI_Manage->UI_List.Head; node != nullptr; node = node->Next) {
+        objects.push_back(static_cast<T_UI_Obj*>(node->Data));
+    }
+    return objects;
+}
+
+T_UI_Obj* TopScreenObject() {
+    const TZoLinkNode* head = UI_Manage->UI_List.Head;
+    return head != nullptr ? static_cast<T_UI_Obj*>(head->Data) : nullptr;
+}
+
+std::vector<int32_t> WaitTimeTicks() {
+    std::vector<int32_t> ticks;
+    for (const T_WaitTime* pause : ScreenObjectsOf<T_WaitTime>()) {
+        ticks.push_back(pause->Ticks);
+    }
+    return ticks;
+}
 
 void EngineTest::SetUp() { engine_.emplace(); }
 

@@ -10,11 +10,34 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "frame/ui_manage.h"
 #include "game/support/engine_session.h"
 #include "game/vorn_main.h"
 
 namespace gametest {
+
+// The screen objects, newest first.
+std::vector<T_UI_Obj*> ScreenObjects();
+
+// The screen objects of one kind, newest first.
+template <class Object>
+std::vector<Object*> ScreenObjectsOf() {
+    std::vector<Object*> found;
+    for (T_UI_Obj* object : ScreenObjects()) {
+        if (auto* typed = dynamic_cast<Object*>(object)) {
+            found.push_back(typed);
+        }
+    }
+    return found;
+}
+
+// The newest screen object, or null when there is none.
+T_UI_Obj* TopScreenObject();
+
+// The ticks left in each end-of-turn pause, newest first.
+std::vector<int32_t> WaitTimeTicks();
 
 // The engine with an empty board, the back buffer, the fonts and a game
 // record of zeros; no controller yet (MakeController).
