@@ -13,9 +13,9 @@
 #include "frame/vx_map.h"
 #include "game/record/game_state.h"
 #include "game/rules/stock_market_model.h"
+#include "game/screens/screen_pictures.h"
 #include "game/vorn_main.h"
 #include "platform/platform.h"
-#include "platform/text_encoding.h"
 
 T_MonthTop* MonthTop = nullptr;
 
@@ -40,10 +40,6 @@ constexpr std::array<Place, 4> kPlaces = {{{447, 315}, {350, 337}, {543, 365}, {
 constexpr int32_t kTotalDX = -16;
 constexpr int32_t kTotalDY = -64;
 
-const PictureRecord* Picture(const char* utf8Name) {
-    return zo_Get_UI_Data_By_Filename(platform::Utf8ToBig5(utf8Name).c_str());
-}
-
 int32_t LandValueOf(int seat) {
     int64_t value = 0;
     const int lands = std::clamp(GameData.LandCount, 0, kMaxLands);
@@ -64,11 +60,9 @@ int32_t LandValueOf(int seat) {
 }  // namespace
 
 T_MonthTop::T_MonthTop() {
-    if (Picture(kPodiumPicture) == nullptr) {
-        LoadAniToUI(kPackage);
-    }
-    podium_ = Picture(kPodiumPicture);
-    title_ = Picture(kTitlePicture);
+    LoadPackageUnlessKnown(kPodiumPicture, kPackage);
+    podium_ = ScreenPicture(kPodiumPicture);
+    title_ = ScreenPicture(kTitlePicture);
     ComputeRanking();
 }
 

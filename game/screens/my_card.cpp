@@ -10,7 +10,7 @@
 #include "game/record/game_state.h"
 #include "game/record/game_tables.h"
 #include "game/rules/item_cards.h"
-#include "platform/text_encoding.h"
+#include "game/screens/screen_pictures.h"
 
 T_MyCard* MyCard = nullptr;
 
@@ -24,10 +24,6 @@ constexpr int32_t kRowPitch = 128;
 constexpr int32_t kHelpX = 322;
 constexpr int32_t kHelpY = 322;
 
-PicRef Picture(const char* utf8Name) {
-    return zo_Get_UI_Data_By_Filename(platform::Utf8ToBig5(utf8Name).c_str());
-}
-
 // The current seat's index, or -1 when the record names no seat.
 int CurrentSeat() {
     const int cur = GameData.CurPlayerNo - 1;
@@ -37,11 +33,9 @@ int CurrentSeat() {
 }  // namespace
 
 T_MyCard::T_MyCard() {
-    if (Picture("地圖.tga") == nullptr) {
-        LoadAniToUI("data\\Ani\\MapInfo.Ani");
-    }
-    MapPic = Picture("地圖.tga");
-    TitlePic = Picture("我的卡片.TGA");
+    LoadPackageUnlessKnown("地圖.tga", "data\\Ani\\MapInfo.Ani");
+    MapPic = ScreenPicture("地圖.tga");
+    TitlePic = ScreenPicture("我的卡片.TGA");
 }
 
 T_MyCard::~T_MyCard() {
