@@ -24,7 +24,6 @@ namespace {
 constexpr const char* kPackage = R"(data\Ani\More.Ani)";
 constexpr const char* kPodiumPicture = "圓柱.tga";
 constexpr const char* kTitlePicture = "VornTop.tga";
-constexpr int kCountdownFlag = 8;
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kBlack = 0;
 // Figures face the viewer and stand in their normal pose.
@@ -97,7 +96,6 @@ void T_MonthTop::SortRanking() {
 }
 
 void T_MonthTop::Draw() {
-    const uint8_t* ticks = zo_Get_Tick_Data();
     OnBackground.Call();
     if (GameMain != nullptr) {
         if (GameData.CurPlayerNo > 0) {
@@ -128,14 +126,7 @@ void T_MonthTop::Draw() {
     if (TimeLeft <= 0 || AsBackground != 0) {
         return;
     }
-    if (ticks != nullptr && ticks[kCountdownFlag] != 0) {
-        --TimeLeft;
-    }
-    if (GData.LeftUp != 0) {
-        TimeLeft = 0;
-    }
-    if (TimeLeft <= 0) {
-        GData.LeftUp = 0;
+    if (CountDownOrClick(TimeLeft)) {
         // The close routine may open the next screen; this one goes after it.
         OnClose.Call();
         CloseMonthTop();
