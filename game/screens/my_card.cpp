@@ -1,3 +1,4 @@
+#include "game/rules/rules_basics.h"
 #include "game/screens/my_card.h"
 
 #include <memory>
@@ -24,12 +25,6 @@ constexpr int32_t kRowPitch = 128;
 constexpr int32_t kHelpX = 322;
 constexpr int32_t kHelpY = 322;
 
-// The current seat's index, or -1 when the record names no seat.
-int CurrentSeat() {
-    const int cur = GameData.CurPlayerNo - 1;
-    return cur >= 0 && cur < kSeatCount ? cur : -1;
-}
-
 }  // namespace
 
 T_MyCard::T_MyCard() {
@@ -51,7 +46,7 @@ void T_MyCard::Run() {
     GameMain->DrawBackground();
     GameMain->DrawPic(MapPic, 0, 0, 0, 0);
     GameMain->DrawPic(TitlePic, 265, 30, 0, 0);
-    const int p = CurrentSeat();
+    const int p = CurrentSeatIndex();
     if (p >= 0) {
         const T_PlayerData& player = GameData.Players[p];
         int pointed = 0;
@@ -82,7 +77,7 @@ void T_MyCard::Run() {
 }
 
 void OpenMyCard() {
-    const int p = CurrentSeat();
+    const int p = CurrentSeatIndex();
     if (MyCard != nullptr || p < 0 || GameData.Status[p].ComputerSeat == 1) {
         return;
     }
@@ -94,7 +89,7 @@ void CloseMyCard() {
         return;
     }
     RemoveScreen(MyCard);
-    const int p = CurrentSeat();
+    const int p = CurrentSeatIndex();
     if (p >= 0) {
         GameMain->SortCards(static_cast<int16_t>(p));
     }

@@ -1,3 +1,4 @@
+#include "game/rules/rules_basics.h"
 #include "game/screens/store.h"
 
 #include <cmath>
@@ -51,11 +52,6 @@ constexpr CardPrices kBasePrices[kCardSlots] = {
     {1000, 300}, {1000, 300}, {1000, 300}, {2000, 600}, {2000, 1000}, {2000, 300},
     {1500, 500}, {2000, 500}, {500, 300},  {500, 300},  {500, 600},   {1000, 1000},
 };
-
-int CurrentSeat() {
-    const int cur = GameData.CurPlayerNo - 1;
-    return cur >= 0 && cur < kSeatCount ? cur : -1;
-}
 
 bool IsCardKind(int32_t kind) { return kind >= 1 && kind <= kCardSlots; }
 
@@ -118,7 +114,7 @@ T_Store::~T_Store() {
 }
 
 void T_Store::Buy() {
-    const int p = CurrentSeat();
+    const int p = CurrentSeatIndex();
     const int32_t kind = Shelf[static_cast<size_t>(Selected)];
     if (p < 0 || !IsCardKind(kind)) {
         return;
@@ -135,7 +131,7 @@ void T_Store::Buy() {
 }
 
 void T_Store::Sell() {
-    const int p = CurrentSeat();
+    const int p = CurrentSeatIndex();
     if (p < 0) {
         return;
     }
@@ -157,7 +153,7 @@ void T_Store::Sell() {
 }
 
 void T_Store::WrapRow() {
-    const int p = CurrentSeat();
+    const int p = CurrentSeatIndex();
     const int count = p >= 0 ? GameData.Players[p].CardCount : 0;
     if (Row < 0) {
         Row = static_cast<int16_t>(count - 1);
@@ -171,7 +167,7 @@ void T_Store::Run() {
     if (QuitFlag != 0) {
         return;
     }
-    const int p = CurrentSeat();
+    const int p = CurrentSeatIndex();
     if (p < 0) {
         CloseStore();  // frees this screen
         return;
