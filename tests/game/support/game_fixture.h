@@ -1,8 +1,7 @@
 #pragma once
 // Tests that need the game running: the engine on the headless backend with
-// a back buffer, the fonts and the controller, and a board started the way
-// the set-up screens start one (so later tests can open the board before the
-// title and set-up screens exist).
+// a back buffer, the fonts and the controller, and a board started from the
+// record the set-up screens leave (without going through those screens).
 
 #include <gtest/gtest.h>
 
