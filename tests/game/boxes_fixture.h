@@ -112,7 +112,7 @@ protected:
     // A click in the middle of a picture drawn at offset (x, y).
     static void ClickPicture(PicRef pic, int32_t x, int32_t y) {
         ASSERT_NE(pic, nullptr);
-        Headless().QueueClick(x + pic->OwnX + pic->Width / 2, y + pic->OwnY + pic->Height / 2);
+        Headless().QueueClick(gametest::MiddleX(pic, x), gametest::MiddleY(pic, y));
     }
     static void Press(int32_t x, int32_t y) {
         Headless().QueueMouseMove(x, y);

@@ -48,8 +48,8 @@ protected:
     // A click in the middle of a picture drawn at offset (x, y).
     static void ClickOn(PicRef picture, int32_t x, int32_t y) {
         ASSERT_NE(picture, nullptr);
-        GData.MouseX = x + picture->OwnX + picture->Width / 2;
-        GData.MouseY = y + picture->OwnY + picture->Height / 2;
+        GData.MouseX = gametest::MiddleX(picture, x);
+        GData.MouseY = gametest::MiddleY(picture, y);
         GData.LeftUp = 1;
         UI_Manage->Run();
         GData.LeftUp = 0;

@@ -102,7 +102,7 @@ TEST_F(PersonTurn, DiceWalkBuyAndTheNextSeat) {
     // OK sits at (224, 272) inside the tall box.
     const PictureRecord* ok = question->OkLitPic;
     ASSERT_NE(ok, nullptr);
-    ClickAt(question->X + 224 + ok->OwnX + ok->Width / 2, question->Y + 272 + ok->OwnY + ok->Height / 2);
+    ClickAt(gametest::MiddleX(ok, question->X + 224), gametest::MiddleY(ok, question->Y + 272));
     Frame();
     EXPECT_EQ(GameData.Lands[tile].Owner, 1);
     EXPECT_EQ(GameData.Players[0].Cash, cashBefore - 1000);

@@ -35,6 +35,11 @@ std::vector<Object*> ScreenObjectsOf() {
 // The newest screen object, or null when there is none.
 T_UI_Obj* TopScreenObject();
 
+// Where the middle of a picture lands on screen when drawn at (x, y): the
+// point a test clicks to hit it.
+inline int32_t MiddleX(const PictureRecord* pic, int32_t x) { return x + pic->OwnX + pic->Width / 2; }
+inline int32_t MiddleY(const PictureRecord* pic, int32_t y) { return y + pic->OwnY + pic->Height / 2; }
+
 // The ticks left in each end-of-turn pause, newest first.
 std::vector<int32_t> WaitTimeTicks();
 
