@@ -14,20 +14,15 @@
 #include "engine/vx.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "tests/engine/board_fixtures.h"
 
 namespace {
 
 constexpr int32_t kW = 800, kH = 600;
 
+// Every seventh pixel transparent, so the keyed blit has keys to skip.
 vxfmt::Picture Keyed(uint16_t colour, uint16_t width, uint16_t height, int32_t ownX, int32_t ownY) {
-    vxfmt::Picture picture;
-    picture.name.push_back('b');
-    picture.width = width;
-    picture.height = height;
-    picture.ownX = ownX;
-    picture.ownY = ownY;
-    picture.kind = vxfmt::PixelKind::ColourKeyed;
-    picture.pixels.assign(size_t{width} * height, colour);
+    vxfmt::Picture picture = boardtest::Solid("b", width, height, colour, ownX, ownY);
     for (size_t i = 0; i < picture.pixels.size(); i += 7) picture.pixels[i] = vxfmt::kColourKey;
     return picture;
 }

@@ -69,9 +69,11 @@ void RunFade(FadeWork& work, int tickIndex, bool showBeforeFirstRedraw,
         }
         zo_Tick_Data_Clear();
         if (!tick) {
-            // Lets the clock move on between ticks (a virtual clock only
-            // moves when someone waits).
-            platform::CurrentBackend().Sleep(1);
+            // Waits a fraction of the tick period between passes: the pace
+            // comes from the tick flag anyway, the machine gets its time back,
+            // and a virtual clock (which only moves when someone waits) needs
+            // a handful of passes per tick instead of one per millisecond.
+            platform::CurrentBackend().Sleep(std::max<uint32_t>(1, zo_Tick_Period(tickIndex) / 8));
         }
     }
 }

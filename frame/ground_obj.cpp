@@ -4,16 +4,13 @@
 #include <cstring>
 #include <string>
 
+#include "frame/board_sprite_files.h"
 #include "platform/platform.h"
 
 Tzo_GroundObj_Manage* Ground_Manage = nullptr;
 Tzo_GroundObj_Manage* Point_Manage = nullptr;
 
 namespace {
-
-constexpr int kBuildingLooks = 5;  // unowned, then seats 1..4
-constexpr int kBuildingFrames = 9;
-constexpr int kPointFrames = 13;
 
 void ShowError(const char* text) { platform::CurrentBackend().ShowMessageBox("error", text); }
 
@@ -32,22 +29,6 @@ void LoadRange(ItemManRange& range, const std::vector<std::string>& files) {
     }
     range.First = static_cast<uint16_t>(first);
     range.Last = static_cast<uint16_t>(last);
-}
-
-// The look of owner 0 (nobody) is the plain ground; every seat has its own
-// set, so each owner's buildings show in that seat's colours.
-std::vector<std::string> BuildingFiles(int owner) {
-    std::vector<std::string> files;
-    for (int code = 0; code < kBuildingFrames; ++code) {
-        char name[40];
-        if (owner == 0) {
-            std::snprintf(name, sizeof name, "data\\build\\Ground%04d.Ani", code);
-        } else {
-            std::snprintf(name, sizeof name, "data\\build\\HOME%d%03d.Ani", owner, code);
-        }
-        files.emplace_back(name);
-    }
-    return files;
 }
 
 template <typename T>
@@ -77,8 +58,8 @@ int32_t Tzo_GroundObj_Manage::LoadBuildingAnis() {
         return 0;
     }
     // Range r + 1 is the look of owner r: a sprite's action is its owner + 1.
-    for (int owner = 0; owner < kBuildingLooks; ++owner) {
-        LoadRange(itemMan->Ranges[owner], BuildingFiles(owner));
+    for (int owner = 0; owner < kBuildingRanges; ++owner) {
+        LoadRange(itemMan->Ranges[owner], BuildingRangeFiles(owner));
     }
     return itemMan->Id;
 }
@@ -88,13 +69,7 @@ int32_t Tzo_GroundObj_Manage::LoadPointAnis() {
     if (itemMan == nullptr) {
         return 0;
     }
-    std::vector<std::string> files;
-    for (int k = 1; k <= kPointFrames; ++k) {
-        char name[40];
-        std::snprintf(name, sizeof name, "data\\build\\point%02d.Ani", k);
-        files.emplace_back(name);
-    }
-    LoadRange(itemMan->Ranges[0], files);
+    LoadRange(itemMan->Ranges[0], PointMarkerFiles());
     return itemMan->Id;
 }
 

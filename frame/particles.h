@@ -45,18 +45,20 @@ public:
     void Clear();
     void DrawParticle(const Tzo_ParticleObj& particle) const;
 
-    int32_t Moved = 0;
-    int32_t Counter = 0;
-    int32_t Spawn = 0;
-    int32_t WarmUp = 0;
-    int32_t Spacing = 0;
-    std::array<int32_t, 3> Drift{};
-    std::array<int32_t, 3> StartAlpha{};
-    int32_t SpeedMul = 0;
-    int32_t FadeY = 0;
-    uint8_t Frames = 0;
-    uint8_t Mode = 0;
-    TZoLink Particle_List{kCapacity};
+    int32_t Moved = 0;    // set in a frame of tick flag 7: the particles move in it
+    int32_t Counter = 0;  // tick-7 periods since the last row was spawned
+    int32_t Spawn = 0;    // set in a frame that spawns a row
+    int32_t WarmUp = 0;   // the next Run first fills the screen (PreRun)
+    int32_t Spacing = 0;  // between spawn slots across, and the spawn band's height
+    std::array<int32_t, 3> Drift{};       // sideways drift range, per kind
+    std::array<int32_t, 3> StartAlpha{};  // opacity of a new particle, per kind
+    int32_t SpeedMul = 0;  // pixels per tick-7 period and unit of Speed; paces the rows too
+    int32_t FadeY = 0;     // particles below this y fade
+    uint8_t Frames = 0;    // pictures per kind
+    uint8_t Mode = 0;      // 1 snow, 2 cherry blossoms, 3 maple leaves
+    TZoLink Particle_List{kCapacity};  // newest at the head
+    // Picture numbers: snow per kind (the last three unused), then eight
+    // pictures per kind for the blossoms and the leaves.
     std::array<int32_t, 6> SnowPics{};
     std::array<int32_t, 24> SakuraPics{};
     std::array<int32_t, 24> MaplePics{};

@@ -1,10 +1,12 @@
 #include "frame/screen_protocol.h"
 
+#include "engine/vx.h"
 #include "frame/fades.h"
 #include "frame/global_data.h"
 
 namespace {
 constexpr uint8_t kScreenFadeStep = 8;
+constexpr int kCountdownTick = 8;
 }  // namespace
 
 void RemoveScreen(const T_UI_Obj* instance) {
@@ -35,4 +37,18 @@ void DrawWithInputHidden(const std::function<void()>& draw) {
     GData.MouseY = mouseY;
     GData.LeftDown = leftDown;
     GData.LeftUp = leftUp;
+}
+
+bool CountDownOrClick(int32_t& periodsLeft) {
+    if (zo_Get_Tick_Data()[kCountdownTick] != 0) {
+        --periodsLeft;
+    }
+    if (GData.LeftUp != 0) {
+        periodsLeft = 0;
+    }
+    if (periodsLeft > 0) {
+        return false;
+    }
+    GData.LeftUp = 0;
+    return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What every screen does the same way: the module variable that holds its one
 // instance, adding and removing it through the manager, the faded change of
-// the top screen, and painting a screen as another's background.
+// the top screen, painting a screen as another's background, and the count-down
+// of a screen that closes by itself.
 //
 // A single-instance screen keeps `static T_Bank* BankInstance`, opens with
 //     if (BankInstance) return;
@@ -9,6 +10,7 @@
 // clears the variable in its destructor and closes with
 //     RemoveScreen(BankInstance);
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -34,3 +36,8 @@ void FadeToTopScreen();
 // button's Down and Up hidden, so that the screen painted as a background
 // neither reacts to the mouse nor uses up a click.
 void DrawWithInputHidden(const std::function<void()>& draw);
+
+// One frame of a screen that stays up for a number of periods of tick flag 8
+// (80 ms each) unless a click ends it early. Counts `periodsLeft` down and
+// returns true once it has run out; the click that ended it is used up.
+bool CountDownOrClick(int32_t& periodsLeft);

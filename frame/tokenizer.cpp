@@ -1,61 +1,11 @@
 #include "frame/tokenizer.h"
 
 #include "frame/global_data.h"
+#include "frame/line_tokens.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 
-namespace {
-
-class LineScanner {
-public:
-    explicit LineScanner(std::vector<std::string>& tokens) : tokens_(tokens) {}
-
-    void Scan(std::string_view line) {
-        pending_.clear();
-        inQuotes_ = false;
-        for (size_t i = 0; i < line.size(); ++i) {
-            const char byte = line[i];
-            const bool slashFollows = i + 1 < line.size() && line[i + 1] == '/';
-            if (byte == ';' || (byte == '/' && slashFollows)) {
-                break;  // the rest of the line is a comment, even inside quotes
-            }
-            if (inQuotes_) {
-                pending_ += byte;
-                if (byte == '"') {
-                    Flush();
-                    inQuotes_ = false;
-                }
-            } else if (byte == ' ' || byte == ',') {
-                Flush();
-            } else if (byte == '"') {
-                Flush();
-                pending_ = "\"";
-                inQuotes_ = true;
-            } else {
-                pending_ += byte;
-            }
-        }
-        // A quotation left open ends with the line, without its closing mark.
-        Flush();
-    }
-
-private:
-    void Flush() {
-        if (!pending_.empty()) {
-            tokens_.push_back(pending_);
-            pending_.clear();
-        }
-    }
-
-    std::vector<std::string>& tokens_;
-    std::string pending_;
-    bool inQuotes_ = false;
-};
-
-}  // namespace
-
 void ScanTextTokens(std::string_view text, std::vector<std::string>& tokens) {
-    LineScanner scanner(tokens);
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find_first_of("\r\n", start);
@@ -63,7 +13,8 @@ void ScanTextTokens(std::string_view text, std::vector<std::string>& tokens) {
             end = text.size();
         }
         // Lines between a CR and an LF are empty and yield nothing.
-        scanner.Scan(text.substr(start, end - start));
+        ScanLineTokens(text.substr(start, end - start),
+                       [&tokens](std::string token) { tokens.push_back(std::move(token)); });
         start = end + 1;
     }
 }

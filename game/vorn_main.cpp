@@ -15,9 +15,9 @@
 #include "game/record/game_state.h"
 #include "game/record/game_tables.h"
 #include "game/record/record_check.h"
+#include "game/screens/screen_pictures.h"
 #include "platform/errors.h"
 #include "platform/files.h"
-#include "platform/text_encoding.h"
 
 T_VornMain* GameMain = nullptr;
 std::array<int32_t, kManFileCount> ManFiles{};
@@ -53,10 +53,6 @@ constexpr const char* kCardNames[kCardSlots] = {
     "漲停卡", "跌停卡", "擲點卡", "冬眠卡", "均富卡", "停留卡",
     "陷害卡", "購地卡", "賭場卡(白)", "賭場卡(綠)", "賭場卡(黑)", "賭場卡(紅)",
 };
-
-PicRef Picture(const std::string& utf8Name) {
-    return zo_Get_UI_Data_By_Filename(platform::Utf8ToBig5(utf8Name).c_str());
-}
 
 std::string Formatted(const char* format, int number) {
     char text[64];
@@ -138,15 +134,13 @@ T_VornMain::T_VornMain() {
     }
     ManFiles.fill(0);
     for (const SharedPackage& shared : kSharedPackages) {
-        if (Picture(shared.probe) == nullptr) {
-            LoadAniToUI(shared.package);
-        }
+        LoadPackageUnlessKnown(shared.probe, shared.package);
     }
     for (int frame = 0; frame < static_cast<int>(QuitPics.size()); ++frame) {
-        QuitPics[static_cast<size_t>(frame)] = Picture(Formatted("Quit2_%.3d.TGA", frame + 1));
+        QuitPics[static_cast<size_t>(frame)] = ScreenPicture(Formatted("Quit2_%.3d.TGA", frame + 1));
     }
     for (const auto& [index, name] : PicTableNames()) {
-        PicTable[static_cast<size_t>(index)] = Picture(name);
+        PicTable[static_cast<size_t>(index)] = ScreenPicture(name);
     }
     GameData.SoundOn = 255;
 

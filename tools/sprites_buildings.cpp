@@ -4,7 +4,6 @@
 // the bottom centre, where the game stands the sprite on its board cell.
 
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 
 #include "tools/generators.h"
@@ -438,20 +437,6 @@ raster::Canvas DrawFrame(const Palette& palette, const OwnerLook& owner, const S
 }
 
 }  // namespace
-
-std::vector<std::string> BuildingRangeFiles(int owner) {
-    std::vector<std::string> files;
-    char name[48];
-    for (int code = 0; code < kBuildingFrames; ++code) {
-        if (owner == 0) {
-            std::snprintf(name, sizeof name, "data\\build\\Ground%04d.Ani", code);
-        } else {
-            std::snprintf(name, sizeof name, "data\\build\\HOME%d%03d.Ani", owner, code);
-        }
-        files.emplace_back(name);
-    }
-    return files;
-}
 
 void BuildBuildingSprites(const BuildContext& context) {
     const Palette palette = Palette::Read(context);

@@ -142,16 +142,6 @@ raster::Canvas GroundArrow(const Palette& palette, Colour paint, float dx, float
 
 }  // namespace
 
-std::vector<std::string> PointMarkerFiles() {
-    std::vector<std::string> files;
-    char name[40];
-    for (int n = 1; n <= kPointMarkers; ++n) {
-        std::snprintf(name, sizeof name, "data\\build\\point%02d.Ani", n);
-        files.emplace_back(name);
-    }
-    return files;
-}
-
 void BuildPointSprites(const BuildContext& context) {
     const Palette palette = Palette::Read(context);
     const ArtSources points = ArtSources::Read(context.contentDir / "art" / "points.txt");

@@ -38,16 +38,6 @@ std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-vxfmt::Package ReadPackageFile(const std::filesystem::path& path) {
-    const std::vector<uint8_t> bytes = ReadBytes(path);
-    vxfmt::Package package;
-    std::string reason;
-    if (!vxfmt::ReadPackage(bytes.data(), bytes.size(), package, &reason)) {
-        throw std::runtime_error(path.string() + ": " + reason);
-    }
-    return package;
-}
-
 Canvas Scaled(const Canvas& source, int scale) {
     Canvas out(source.Width() * scale, source.Height() * scale);
     for (int y = 0; y < out.Height(); ++y) {
@@ -158,7 +148,7 @@ void WriteBoardScene(const std::filesystem::path& dataDir, const std::filesystem
         const int cellX = 40 + i * 52, cellY = 150 + i * 18 - (i > 3 ? (i - 3) * 36 : 0);
         raster::Fill(scene, raster::Ellipse(static_cast<float>(cellX + 16 + 30), static_cast<float>(cellY + 40), 26, 9),
                      raster::FromRgb(0xE8D3A6), 2);
-        const vxfmt::Package ani = ReadPackageFile(DataPath(dataDir, BuildingRangeFiles(owners[i])[codes[i]]));
+        const vxfmt::Package ani = ReadBuiltPackage(dataDir, BuildingRangeFiles(owners[i])[codes[i]]);
         const vxfmt::Picture& frame = ani.pictures.front();
         place(frame, cellX + 16 - frame.width / 2, cellY + 32 - frame.height);
     }
@@ -166,15 +156,15 @@ void WriteBoardScene(const std::filesystem::path& dataDir, const std::filesystem
     const vxfmt::Picture& knight = figures[7].frames.pictures[figures[7].Find(2, vxfmt::ManPose::Stand)->first];
     place(alice, 200, 250);
     place(knight, 330, 235);
-    const vxfmt::Package six = ReadPackageFile(DataPath(dataDir, DiceEffectFiles()[5]));
-    const vxfmt::Package three = ReadPackageFile(DataPath(dataDir, DiceEffectFiles()[2]));
+    const vxfmt::Package six = ReadBuiltPackage(dataDir, DiceEffectFiles()[5]);
+    const vxfmt::Package three = ReadBuiltPackage(dataDir, DiceEffectFiles()[2]);
     place(six.pictures[5], 200, 250 - 8);
     place(three.pictures[5], 200 + 32, 250 + 17);
     std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.bottom < b.bottom; });
     for (const Placed& p : placed) {
         raster::Composite(scene, p.picture, p.x, p.y);
     }
-    const vxfmt::Package leaves = ReadPackageFile(DataPath(dataDir, WeatherPackageFile()));
+    const vxfmt::Package leaves = ReadBuiltPackage(dataDir, WeatherPackageFile());
     for (int i = 0; i < 14; ++i) {
         const vxfmt::Picture& leaf = leaves.pictures[11 + (i * 7) % 24];
         const float opacity = leaf.width < 16 ? 0.41f : leaf.width < 24 ? 0.61f : 0.8f;
@@ -185,6 +175,17 @@ void WriteBoardScene(const std::filesystem::path& dataDir, const std::filesystem
 
 }  // namespace
 
+vxfmt::Package ReadBuiltPackage(const std::filesystem::path& dataDir, const std::string& gamePath) {
+    const std::filesystem::path path = DataPath(dataDir, gamePath);
+    const std::vector<uint8_t> bytes = ReadBytes(path);
+    vxfmt::Package package;
+    std::string reason;
+    if (!vxfmt::ReadPackage(bytes.data(), bytes.size(), package, &reason)) {
+        throw std::runtime_error(path.string() + ": " + reason);
+    }
+    return package;
+}
+
 void WriteArtPreview(const std::filesystem::path& dataDir, const std::filesystem::path& previewDir) {
     const raster::Colour paper = raster::FromRgb(0xF3EBDD);
 
@@ -193,7 +194,7 @@ void WriteArtPreview(const std::filesystem::path& dataDir, const std::filesystem
     for (int owner = 0; owner < kBuildingRanges; ++owner) {
         buildings.emplace_back();
         for (const std::string& file : BuildingRangeFiles(owner)) {
-            const vxfmt::Package package = ReadPackageFile(DataPath(dataDir, file));
+            const vxfmt::Package package = ReadBuiltPackage(dataDir, file);
             buildings.back().push_back(raster::FromPicture(package.pictures.front()));
             if (owner == 2 && flagFrames.empty()) {
                 flagFrames = Frames(package);
@@ -205,17 +206,17 @@ void WriteArtPreview(const std::filesystem::path& dataDir, const std::filesystem
 
     std::vector<Canvas> points;
     for (const std::string& file : PointMarkerFiles()) {
-        points.push_back(raster::FromPicture(ReadPackageFile(DataPath(dataDir, file)).pictures.front()));
+        points.push_back(raster::FromPicture(ReadBuiltPackage(dataDir, file).pictures.front()));
     }
     WriteSheet(previewDir / "points.png", {points}, 2, paper);
 
     std::vector<std::vector<Canvas>> effects;
     for (const std::string& file : DiceEffectFiles()) {
-        effects.push_back(Frames(ReadPackageFile(DataPath(dataDir, file))));
+        effects.push_back(Frames(ReadBuiltPackage(dataDir, file)));
     }
     WriteSheet(previewDir / "effects.png", effects, 2, paper);
 
-    const std::vector<Canvas> leaves = Frames(ReadPackageFile(DataPath(dataDir, WeatherPackageFile())));
+    const std::vector<Canvas> leaves = Frames(ReadBuiltPackage(dataDir, WeatherPackageFile()));
     std::vector<std::vector<Canvas>> leafRows;
     for (size_t i = 0; i < leaves.size(); i += 8) {
         leafRows.emplace_back(leaves.begin() + static_cast<std::ptrdiff_t>(i),

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "engine/formats.h"
+#include "frame/line_tokens.h"
 #include "tools/story_text.h"
 
 namespace vornbuild {
@@ -24,37 +25,8 @@ std::vector<ScriptToken> TokenizeScript(const std::string& bytes) {
             end = bytes.size();
         }
         ++lineNo;
-        const std::string line = bytes.substr(start, end - start);
-        std::string pending;
-        bool inQuotes = false;
-        auto flush = [&] {
-            if (!pending.empty()) {
-                tokens.push_back({pending, lineNo});
-                pending.clear();
-            }
-        };
-        for (size_t i = 0; i < line.size(); ++i) {
-            const char c = line[i];
-            if (c == ';' || (c == '/' && i + 1 < line.size() && line[i + 1] == '/')) {
-                break;
-            }
-            if (inQuotes) {
-                pending += c;
-                if (c == '"') {
-                    flush();
-                    inQuotes = false;
-                }
-            } else if (c == ' ' || c == ',') {
-                flush();
-            } else if (c == '"') {
-                flush();
-                pending = "\"";
-                inQuotes = true;
-            } else {
-                pending += c;
-            }
-        }
-        flush();
+        ScanLineTokens(std::string_view(bytes).substr(start, end - start),
+                       [&tokens, lineNo](std::string token) { tokens.push_back({std::move(token), lineNo}); });
         // CR LF is one line end.
         start = end + ((end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n') ? 2 : 1);
     }

@@ -6,13 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <stdexcept>
 
 #include "tools/generators.h"
 #include "tools/sprites.h"
+#include "tools/story_text.h"
 #include "tools/ui_draw.h"
 #include "tools/ui_layout.h"
 #include "tools/ui_looks.h"
@@ -25,39 +24,6 @@ using raster::Canvas;
 using raster::Colour;
 using raster::FromRgb;
 
-std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("cannot read " + path.string());
-    }
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<float> Numbers(const std::string& text) {
-    std::vector<float> numbers;
-    std::istringstream in(text);
-    for (float n = 0; in >> n;) {
-        numbers.push_back(n);
-    }
-    return numbers;
-}
-
-ui::ButtonState StateOf(const ui::LayoutEntry& entry) {
-    const std::string state = entry.Text("state", "normal");
-    return state == "lit" ? ui::ButtonState::Lit
-                          : state == "pressed" ? ui::ButtonState::Pressed : ui::ButtonState::Normal;
-}
-
-ui::TextStyle CaptionStyle(float size, ui::ButtonState state) {
-    ui::TextStyle style;
-    style.pixelSize = size;
-    style.fill = raster::Paint::Solid(state == ui::ButtonState::Lit ? FromRgb(0xFFFFFF) : FromRgb(0xFFF4D0));
-    style.weight = 0.6f;
-    style.outline = 1.4f;
-    style.outlineColour = FromRgb(0x2A1A10, 0.9f);
-    return style;
-}
-
 // A green plate with its caption; the panel paints the normal look under
 // the hover-only buttons.
 void ButtonFace(Canvas& canvas, float x, float y, float w, float h, const std::string& caption,
@@ -66,12 +32,13 @@ void ButtonFace(Canvas& canvas, float x, float y, float w, float h, const std::s
     ui::ButtonPlate(canvas, raster::RoundRect(x + 2, y + 2, w - 4, h - 5, 10), state,
                     cancel ? FromRgb(0x9A2F35) : FromRgb(0x3F7F3A));
     const float press = state == ui::ButtonState::Pressed ? 1.5f : 0.0f;
-    context.text.DrawCentred(canvas, caption, x + w / 2 + press, y + h / 2 - 1 + press, CaptionStyle(17, state));
+    context.text.DrawCentred(canvas, caption, x + w / 2 + press, y + h / 2 - 1 + press,
+                             ui::ButtonCaptionStyle(17, state));
 }
 
 void ChoiceButton(Canvas& canvas, const ui::LayoutEntry& entry, const ui::LookContext& context) {
     ButtonFace(canvas, 0, 0, static_cast<float>(entry.width), static_cast<float>(entry.height),
-               entry.Text("caption"), StateOf(entry), context);
+               entry.Text("caption"), ui::ButtonStateOf(entry), context);
 }
 
 void ChoicePanel(Canvas& canvas, const ui::LayoutEntry& entry, const ui::LookContext& context) {
@@ -82,7 +49,7 @@ void ChoicePanel(Canvas& canvas, const ui::LayoutEntry& entry, const ui::LookCon
     ui::GoldFlourish(canvas, 15, h - 15, 16, 1, -1);
     ui::GoldFlourish(canvas, w - 15, h - 15, 16, -1, -1);
 
-    ui::TextStyle title = CaptionStyle(20, ui::ButtonState::Normal);
+    ui::TextStyle title = ui::ButtonCaptionStyle(20, ui::ButtonState::Normal);
     title.fill = raster::Paint::Linear({0, 16}, {0, 40}, ui::palette::kGoldLight, ui::palette::kGold);
     title.outlineColour = ui::palette::kWoodDeep;
     context.text.DrawCentred(canvas, entry.Text("title"), w / 2, 31, title);
@@ -91,13 +58,13 @@ void ChoicePanel(Canvas& canvas, const ui::LayoutEntry& entry, const ui::LookCon
     const float wellY = static_cast<float>(entry.Number("well_y"));
     const float wellW = static_cast<float>(entry.Number("well_w"));
     const float wellH = static_cast<float>(entry.Number("well_h"));
-    for (const float x : Numbers(entry.Text("wells"))) {
+    for (const float x : entry.Numbers("wells")) {
         const raster::Shape well = raster::RoundRect(x - 1, wellY - 1, wellW + 2, wellH + 2, 8);
         ui::FillParchment(canvas, well, static_cast<uint32_t>(x));
         raster::Stroke(canvas, well, ui::palette::kGoldDark, 1.5f);
     }
     for (const char* key : {"ok", "cancel"}) {
-        const std::vector<float> at = Numbers(entry.Text(key));
+        const std::vector<float> at = entry.Numbers(key);
         if (at.size() == 2) {
             ButtonFace(canvas, at[0], at[1], 96, 34, key == std::string("ok") ? "確定" : "取消",
                        ui::ButtonState::Normal, context);
@@ -144,14 +111,9 @@ Colour Sample(const Canvas& source, float x, float y) {
 // fit the picture and stood on its bottom edge.
 void BuildingIcon(Canvas& canvas, const ui::LayoutEntry& entry, const std::filesystem::path& dataDir) {
     const int code = entry.Number("code");
-    const std::string file = BuildingRangeFiles(0).at(static_cast<size_t>(code)).substr(5);  // past "data\"
-    std::string relative = file;
-    std::replace(relative.begin(), relative.end(), '\\', '/');
-    const std::vector<uint8_t> bytes = ReadBytes(dataDir / relative);
-    vxfmt::Package package;
-    std::string error;
-    if (!vxfmt::ReadPackage(bytes.data(), bytes.size(), package, &error) || package.pictures.empty()) {
-        throw std::runtime_error(relative + ": " + error);
+    const vxfmt::Package package = ReadBuiltPackage(dataDir, BuildingRangeFiles(0).at(static_cast<size_t>(code)));
+    if (package.pictures.empty()) {
+        throw std::runtime_error("building code " + std::to_string(code) + " has no picture");
     }
     const Canvas sprite = raster::FromPicture(package.pictures.front());
     const float scale = std::min(static_cast<float>(canvas.Width()) / static_cast<float>(sprite.Width()),
@@ -201,8 +163,7 @@ std::vector<uint8_t> PaintPackage(const ui::Layout& layout, const BuildContext& 
 void BuildBuildingChoice(const BuildContext& context) {
     for (const char* source : {"SelectBuilding.txt", "Building.txt"}) {
         const std::filesystem::path path = context.contentDir / "ui2" / source;
-        const std::vector<uint8_t> bytes = ReadBytes(path);
-        const ui::Layout layout = ui::ParseLayout(std::string(bytes.begin(), bytes.end()), source);
+        const ui::Layout layout = ui::ParseLayout(ReadSourceText(path), source);
         WriteDataFile(context, "Ani/" + layout.package, PaintPackage(layout, context));
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/vx.h"
 #include "frame/global_data.h"
 #include "frame/quit_flag.h"
+#include "frame/screen_protocol.h"
 #include "frame/text.h"
 #include "frame/vx_graphics.h"
 
@@ -14,7 +15,6 @@ constexpr int32_t kTextOffset = 24;
 constexpr int32_t kOkOffsetX = 224;
 constexpr int32_t kNoOffsetX = 272;
 constexpr int32_t kWhite = 0xFFFFFF;
-constexpr int kCountdownTickFlag = 8;
 
 }  // namespace
 
@@ -52,14 +52,7 @@ void T_MsgBoxBase::Run() {
 
 void T_MsgBoxBase::RunTimed() {
     GameMain->DrawMouseClick(X + layout_.CountdownMarkerX, Y + layout_.CountdownMarkerY);
-    if (zo_Get_Tick_Data()[kCountdownTickFlag] != 0) {
-        --Countdown;
-    }
-    if (GData.LeftUp > 0) {
-        Countdown = 0;
-    }
-    if (Countdown <= 0) {
-        GData.LeftUp = 0;
+    if (CountDownOrClick(Countdown)) {
         UI_Manage->DelObj(Id);
     }
 }

@@ -8,6 +8,7 @@
 #include "game/pauses/board_background.h"
 #include "game/pauses/dice_wait_time.h"
 #include "game/record/game_state.h"
+#include "game/rules/rules_basics.h"
 #include "game/vorn_main.h"
 
 namespace {
@@ -31,8 +32,8 @@ void T_MoveSteps::ClickRoll() {
     if (GData.LeftUp <= 0) {
         return;
     }
-    const int cur = GameData.CurPlayerNo - 1;
-    if (cur < 0 || cur >= kSeatCount) {
+    const int cur = CurrentSeatIndex();
+    if (cur < 0) {
         return;
     }
     GData.LeftUp = 0;

@@ -9,6 +9,7 @@
 #include "frame/vx_graphics.h"
 #include "game/pauses/board_background.h"
 #include "game/record/game_state.h"
+#include "game/rules/rules_basics.h"
 
 namespace {
 
@@ -60,8 +61,7 @@ void T_SelectSteps::Run() {
     if (Choice == 0) {
         return;
     }
-    const int cur = GameData.CurPlayerNo - 1;
-    if (cur >= 0 && cur < kSeatCount) {
+    if (const int cur = CurrentSeatIndex(); cur >= 0) {
         GameData.Moves[cur].Steps = Choice;
     }
     GameMain->NextPlayer();

@@ -4,14 +4,14 @@
 
 #include "game/pauses/pause_countdown.h"
 #include "game/record/game_state.h"
+#include "game/rules/rules_basics.h"
 
 namespace {
 
 // The turn ends: the seat that is current now forgets this turn's card
 // decision, the next seat takes over and the turn is counted.
 void EndTurn() {
-    const int cur = GameData.CurPlayerNo - 1;
-    if (cur >= 0 && cur < kSeatCount) {
+    if (const int cur = CurrentSeatIndex(); cur >= 0) {
         GameData.Status[cur].CardDecided = 0;
     }
     GameData.CurPlayerNo = GameData.NextPlayerNo;

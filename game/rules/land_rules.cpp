@@ -298,8 +298,8 @@ void AskBuyOrBuild(int32_t landIndex, int32_t landType) {
     if (!IsLand(landIndex)) {
         return;
     }
-    const int cur = GameData.CurPlayerNo - 1;
-    if (cur < 0 || cur >= kSeatCount) {
+    const int cur = CurrentSeatIndex();
+    if (cur < 0) {
         return;
     }
     const T_LandData& land = GameData.Lands[landIndex];

@@ -74,8 +74,8 @@ int32_t MonthlyInterest() {
 }
 
 void StartTileBonus() {
-    const int cur = GameData.CurPlayerNo - 1;
-    if (cur < 0 || cur >= kSeatCount || GameData.Moves[cur].Tile != 0 || GameData.DayCount <= 1) {
+    const int cur = CurrentSeatIndex();
+    if (cur < 0 || GameData.Moves[cur].Tile != 0 || GameData.DayCount <= 1) {
         return;
     }
     const int16_t level = GameData.GameLevel;

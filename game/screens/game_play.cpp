@@ -15,6 +15,7 @@
 #include "game/pauses/board_background.h"
 #include "game/pauses/move_steps.h"
 #include "game/record/game_state.h"
+#include "game/screens/screen_pictures.h"
 #include "platform/text_encoding.h"
 
 T_GamePlay* GamePlay = nullptr;
@@ -41,10 +42,6 @@ constexpr const char* kFrameNames[] = {"遊戲主畫面01.tga", "遊戲主畫面
                                        "遊戲主畫面02_02.tga"};
 // Offsets of the frame pictures, added to their own placement.
 constexpr int kFrameOffsetX[] = {0, 0, 0, -100, -50};
-
-PicRef LookUp(const std::string& utf8Name) {
-    return zo_Get_UI_Data_By_Filename(platform::Utf8ToBig5(utf8Name).c_str());
-}
 
 std::string Numbered(const char* utf8Pattern, int n) {
     char name[64];
@@ -193,23 +190,21 @@ std::string LandTooltipText(const T_GameData& game, const T_LandData& land) {
 
 T_GamePlay::T_GamePlay() {
     for (const PackageProbe& entry : kPackages) {
-        if (LookUp(entry.probe) == nullptr) {
-            LoadAniToUI(entry.package);
-        }
+        LoadPackageUnlessKnown(entry.probe, entry.package);
     }
     for (size_t k = 0; k < framePics_.size(); ++k) {
-        framePics_[k] = LookUp(kFrameNames[k]);
+        framePics_[k] = ScreenPicture(kFrameNames[k]);
     }
     for (int k = 0; k < kHudButtons; ++k) {
-        buttonPics_[k] = LookUp(Numbered("遊戲主畫面_bottom_%02d.tga", k + 1));
-        litButtonPics_[k] = LookUp(Numbered("遊戲主畫面_bottom_亮_%02d.tga", k + 1));
+        buttonPics_[k] = ScreenPicture(Numbered("遊戲主畫面_bottom_%02d.tga", k + 1));
+        litButtonPics_[k] = ScreenPicture(Numbered("遊戲主畫面_bottom_亮_%02d.tga", k + 1));
     }
     for (int k = 0; k < kMonths; ++k) {
-        monthPics_[k] = LookUp(Numbered("遊戲主畫面_月份%02d.tga", k + 1));
+        monthPics_[k] = ScreenPicture(Numbered("遊戲主畫面_月份%02d.tga", k + 1));
     }
-    tooltipFrame_ = LookUp("說明框.tga");
+    tooltipFrame_ = ScreenPicture("說明框.tga");
     for (int k = 0; k < kSeatCount; ++k) {
-        seatColourPics_[k] = LookUp(Numbered("small_color_ground%03d.tga", k + 1));
+        seatColourPics_[k] = ScreenPicture(Numbered("small_color_ground%03d.tga", k + 1));
     }
 }
 

@@ -17,8 +17,8 @@
 #include "game/vorn_main.h"
 
 // Routines of other modules that the board calls. Each module installs its
-// own; one that is not installed yet is skipped, so the board can run before
-// the rules or the information screens exist.
+// own (InstallScreenLinks); one that is not installed is skipped, so the
+// board also runs without the rules or the information screens.
 struct T_GamePlayLinks {
     // One tick of the rules; the board runs it once per frame while on top.
     void (*GameTick)() = nullptr;

@@ -14,9 +14,9 @@
 #include "game/record/game_state.h"
 #include "game/rules/stock_market_model.h"
 #include "game/rules/total_assets.h"
+#include "game/screens/screen_pictures.h"
 #include "game/vorn_main.h"
 #include "platform/platform.h"
-#include "platform/text_encoding.h"
 
 T_MonthTop* MonthTop = nullptr;
 
@@ -25,7 +25,6 @@ namespace {
 constexpr const char* kPackage = R"(data\Ani\More.Ani)";
 constexpr const char* kPodiumPicture = "圓柱.tga";
 constexpr const char* kTitlePicture = "VornTop.tga";
-constexpr int kCountdownFlag = 8;
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kBlack = 0;
 // Figures face the viewer and stand in their normal pose.
@@ -41,18 +40,12 @@ constexpr std::array<Place, 4> kPlaces = {{{447, 315}, {350, 337}, {543, 365}, {
 constexpr int32_t kTotalDX = -16;
 constexpr int32_t kTotalDY = -64;
 
-const PictureRecord* Picture(const char* utf8Name) {
-    return zo_Get_UI_Data_By_Filename(platform::Utf8ToBig5(utf8Name).c_str());
-}
-
 }  // namespace
 
 T_MonthTop::T_MonthTop() {
-    if (Picture(kPodiumPicture) == nullptr) {
-        LoadAniToUI(kPackage);
-    }
-    podium_ = Picture(kPodiumPicture);
-    title_ = Picture(kTitlePicture);
+    LoadPackageUnlessKnown(kPodiumPicture, kPackage);
+    podium_ = ScreenPicture(kPodiumPicture);
+    title_ = ScreenPicture(kTitlePicture);
     ComputeRanking();
 }
 
@@ -85,7 +78,6 @@ void T_MonthTop::SortRanking() {
 }
 
 void T_MonthTop::Draw() {
-    const uint8_t* ticks = zo_Get_Tick_Data();
     OnBackground.Call();
     if (GameMain != nullptr) {
         if (GameData.CurPlayerNo > 0) {
@@ -116,14 +108,7 @@ void T_MonthTop::Draw() {
     if (TimeLeft <= 0 || AsBackground != 0) {
         return;
     }
-    if (ticks != nullptr && ticks[kCountdownFlag] != 0) {
-        --TimeLeft;
-    }
-    if (GData.LeftUp != 0) {
-        TimeLeft = 0;
-    }
-    if (TimeLeft <= 0) {
-        GData.LeftUp = 0;
+    if (CountDownOrClick(TimeLeft)) {
         // The close routine may open the next screen; this one goes after it.
         OnClose.Call();
         CloseMonthTop();

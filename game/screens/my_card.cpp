@@ -1,3 +1,4 @@
+#include "game/rules/rules_basics.h"
 #include "game/screens/my_card.h"
 
 #include <memory>
@@ -10,7 +11,7 @@
 #include "game/record/game_state.h"
 #include "game/record/game_tables.h"
 #include "game/rules/item_cards.h"
-#include "platform/text_encoding.h"
+#include "game/screens/screen_pictures.h"
 
 T_MyCard* MyCard = nullptr;
 
@@ -24,24 +25,12 @@ constexpr int32_t kRowPitch = 128;
 constexpr int32_t kHelpX = 322;
 constexpr int32_t kHelpY = 322;
 
-PicRef Picture(const char* utf8Name) {
-    return zo_Get_UI_Data_By_Filename(platform::Utf8ToBig5(utf8Name).c_str());
-}
-
-// The current seat's index, or -1 when the record names no seat.
-int CurrentSeat() {
-    const int cur = GameData.CurPlayerNo - 1;
-    return cur >= 0 && cur < kSeatCount ? cur : -1;
-}
-
 }  // namespace
 
 T_MyCard::T_MyCard() {
-    if (Picture("地圖.tga") == nullptr) {
-        LoadAniToUI("data\\Ani\\MapInfo.Ani");
-    }
-    MapPic = Picture("地圖.tga");
-    TitlePic = Picture("我的卡片.TGA");
+    LoadPackageUnlessKnown("地圖.tga", "data\\Ani\\MapInfo.Ani");
+    MapPic = ScreenPicture("地圖.tga");
+    TitlePic = ScreenPicture("我的卡片.TGA");
 }
 
 T_MyCard::~T_MyCard() {
@@ -57,7 +46,7 @@ void T_MyCard::Run() {
     GameMain->DrawBackground();
     GameMain->DrawPic(MapPic, 0, 0, 0, 0);
     GameMain->DrawPic(TitlePic, 265, 30, 0, 0);
-    const int p = CurrentSeat();
+    const int p = CurrentSeatIndex();
     if (p >= 0) {
         const T_PlayerData& player = GameData.Players[p];
         int pointed = 0;
@@ -88,7 +77,7 @@ void T_MyCard::Run() {
 }
 
 void OpenMyCard() {
-    const int p = CurrentSeat();
+    const int p = CurrentSeatIndex();
     if (MyCard != nullptr || p < 0 || GameData.Status[p].ComputerSeat == 1) {
         return;
     }
@@ -100,7 +89,7 @@ void CloseMyCard() {
         return;
     }
     RemoveScreen(MyCard);
-    const int p = CurrentSeat();
+    const int p = CurrentSeatIndex();
     if (p >= 0) {
         GameMain->SortCards(static_cast<int16_t>(p));
     }

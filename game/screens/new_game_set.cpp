@@ -200,15 +200,19 @@ void T_NewGameSet::DrawChoices() {
 }
 
 void T_NewGameSet::ApplySettings() {
-    GameData.MapNo = MapNo;
-    GameData.GameLevel = Level;
-    GameData.PlayerCount = Players;
-    GameData.DayLimit = static_cast<uint32_t>(DayLimit);
+    ApplyNewGameSettings(Players, MapNo, static_cast<uint32_t>(DayLimit), Level, Money);
+}
+
+void ApplyNewGameSettings(uint8_t players, uint8_t mapNo, uint32_t dayLimit, int16_t level, int32_t money) {
+    GameData.MapNo = mapNo;
+    GameData.GameLevel = level;
+    GameData.PlayerCount = players;
+    GameData.DayLimit = dayLimit;
     for (T_PlayerData& player : GameData.Players) {
-        player.Cash = Money / 2;
-        player.Deposit = Money / 2;
+        player.Cash = money / 2;
+        player.Deposit = money / 2;
     }
-    for (int seat = 0; seat < Players && seat < kSeatCount; ++seat) {
+    for (int seat = 0; seat < players && seat < kSeatCount; ++seat) {
         for (int company = 0; company < kCompanies; ++company) {
             char(&name)[sizeof T_StockHolding::StockName] = GameData.Players[seat].Holdings[company].StockName;
             const std::string big5 = Big5(kCompanyNames[company]);

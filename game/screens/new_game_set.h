@@ -78,6 +78,12 @@ void CloseNewGameSet();
 // missing file or one shorter than 1040 bytes.
 void ReadRoleTexts();
 
+// Writes a new game's choices into the game record: the seats in play, the
+// board, the day limit (0 none), the money level and each seat's starting
+// money (half in cash, half in the bank), the companies' names in every seat
+// in play, and the fixed values a first turn starts from.
+void ApplyNewGameSettings(uint8_t players, uint8_t mapNo, uint32_t dayLimit, int16_t level, int32_t money);
+
 // The knob's own x at each end of the track and where a new screen puts it.
 constexpr int32_t kKnobLeftmost = 62;
 constexpr int32_t kKnobRightmost = 208;

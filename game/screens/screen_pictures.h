@@ -1,7 +1,7 @@
 #pragma once
-// The title, set-up and end-of-game screens look their pictures up by the
-// names written here in UTF-8 (the picture store holds Big5 names) and load a
-// package only when the store does not know its probe picture yet.
+// The screens look their pictures up by names written in UTF-8 (the picture
+// store holds Big5 names) and load a package only when the store does not
+// know its probe picture yet.
 
 #include <string>
 

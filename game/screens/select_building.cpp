@@ -11,6 +11,7 @@
 #include "game/rules/land_rules.h"
 #include "game/rules/turn_machine.h"
 #include "game/screens/game_play.h"
+#include "game/screens/screen_pictures.h"
 #include "platform/text_encoding.h"
 
 T_SelectBuilding* SelectBuilding = nullptr;
@@ -27,16 +28,6 @@ constexpr std::array<int32_t, kColumns> kFrameDx = {-74, 0, 75};
 constexpr std::array<int32_t, kColumns> kColumnDx = {64, 138, 213};
 constexpr int32_t kColumnDy = 56;
 
-PicRef Picture(const char* utf8Name) {
-    return zo_Get_UI_Data_By_Filename(platform::Utf8ToBig5(utf8Name).c_str());
-}
-
-void LoadIfUnknown(const char* utf8Probe, const char* package) {
-    if (Picture(utf8Probe) == nullptr) {
-        LoadAniToUI(package);
-    }
-}
-
 }  // namespace
 
 const std::string& BuildingHelpText(int32_t kind) {
@@ -51,22 +42,22 @@ const std::string& BuildingHelpText(int32_t kind) {
 }
 
 T_SelectBuilding::T_SelectBuilding() {
-    LoadIfUnknown("選擇你要蓋的建築_01.tga", "data\\Ani\\SelectBuilding.Ani");
-    LoadIfUnknown("house_1004.tga", "data\\Ani\\Building.Ani");
-    LoadIfUnknown("說明框.tga", "data\\Ani\\More.Ani");
-    PanelPic = Picture("選擇你要蓋的建築_01.tga");
-    OkLitPic = Picture("選擇你要蓋的建築_02_1.tga");
-    OkPressedPic = Picture("選擇你要蓋的建築_02_2.tga");
-    CancelLitPic = Picture("選擇你要蓋的建築_03_1.tga");
-    CancelPressedPic = Picture("選擇你要蓋的建築_03_2.tga");
-    FramePic = Picture("選擇你要蓋的建築_04.tga");
-    BackArrowPic = Picture("選擇你要蓋的建築_05.tga");
-    OnArrowPic = Picture("選擇你要蓋的建築_06.tga");
-    BuildingPics[1] = Picture("house_1004.tga");
-    BuildingPics[2] = Picture("house_1005.tga");
-    BuildingPics[3] = Picture("house_1006.tga");
-    BuildingPics[4] = Picture("house_1007.tga");
-    HelpPic = Picture("說明框.tga");
+    LoadPackageUnlessKnown("選擇你要蓋的建築_01.tga", "data\\Ani\\SelectBuilding.Ani");
+    LoadPackageUnlessKnown("house_1004.tga", "data\\Ani\\Building.Ani");
+    LoadPackageUnlessKnown("說明框.tga", "data\\Ani\\More.Ani");
+    PanelPic = ScreenPicture("選擇你要蓋的建築_01.tga");
+    OkLitPic = ScreenPicture("選擇你要蓋的建築_02_1.tga");
+    OkPressedPic = ScreenPicture("選擇你要蓋的建築_02_2.tga");
+    CancelLitPic = ScreenPicture("選擇你要蓋的建築_03_1.tga");
+    CancelPressedPic = ScreenPicture("選擇你要蓋的建築_03_2.tga");
+    FramePic = ScreenPicture("選擇你要蓋的建築_04.tga");
+    BackArrowPic = ScreenPicture("選擇你要蓋的建築_05.tga");
+    OnArrowPic = ScreenPicture("選擇你要蓋的建築_06.tga");
+    BuildingPics[1] = ScreenPicture("house_1004.tga");
+    BuildingPics[2] = ScreenPicture("house_1005.tga");
+    BuildingPics[3] = ScreenPicture("house_1006.tga");
+    BuildingPics[4] = ScreenPicture("house_1007.tga");
+    HelpPic = ScreenPicture("說明框.tga");
 }
 
 T_SelectBuilding::~T_SelectBuilding() {

@@ -1,3 +1,4 @@
+#include "game/rules/rules_basics.h"
 #include "game/screens/stock_sheet.h"
 
 #include <algorithm>
@@ -76,8 +77,8 @@ PicRef LoadStockSheetPicture() {
 }
 
 T_PlayerData* CurrentStockHolder() {
-    const int seat = GameData.CurPlayerNo - 1;
-    return seat >= 0 && seat < kSeatCount ? &GameData.Players[seat] : nullptr;
+    const int seat = CurrentSeatIndex();
+    return seat >= 0 ? &GameData.Players[seat] : nullptr;
 }
 
 void DrawStockSheetBackground(PicRef picture) {

@@ -1,3 +1,4 @@
+#include "game/rules/rules_basics.h"
 #include "game/screens/store.h"
 
 #include <cmath>
@@ -16,7 +17,7 @@
 #include "game/record/game_tables.h"
 #include "game/rules/item_cards.h"
 #include "game/screens/game_play.h"
-#include "platform/text_encoding.h"
+#include "game/screens/screen_pictures.h"
 
 T_Store* Store = nullptr;
 
@@ -52,15 +53,6 @@ constexpr CardPrices kBasePrices[kCardSlots] = {
     {1500, 500}, {2000, 500}, {500, 300},  {500, 300},  {500, 600},   {1000, 1000},
 };
 
-PicRef Picture(const std::string& utf8Name) {
-    return zo_Get_UI_Data_By_Filename(platform::Utf8ToBig5(utf8Name).c_str());
-}
-
-int CurrentSeat() {
-    const int cur = GameData.CurPlayerNo - 1;
-    return cur >= 0 && cur < kSeatCount ? cur : -1;
-}
-
 bool IsCardKind(int32_t kind) { return kind >= 1 && kind <= kCardSlots; }
 
 // base x price index, truncated; kept inside 32 bits whatever the record holds.
@@ -85,23 +77,23 @@ int32_t CardBuyBase(int32_t kind) { return IsCardKind(kind) ? kBasePrices[kind -
 int32_t CardSellBase(int32_t kind) { return IsCardKind(kind) ? kBasePrices[kind - 1].sell : 0; }
 
 T_Store::T_Store() {
-    if (Picture("商店_01.TGA") == nullptr) {
+    if (ScreenPicture("商店_01.TGA") == nullptr) {
         LoadAniToUI("data\\Ani\\Store.Ani");
         LoadAniToUI("data\\Ani\\ToolCard.Ani");
     }
-    BackgroundPic = Picture("商店_01.TGA");
-    PanelPic = Picture("商店_02.TGA");
-    UpPic = Picture("商店_UP.TGA");
-    DownPic = Picture("商店_down.TGA");
-    BuyPressedPic = Picture("商店_buy_01.TGA");
-    BuyLitPic = Picture("商店_buy_02.TGA");
-    CursorPic = Picture("商店_select_point.TGA");
-    SellPressedPic = Picture("商店_sell_01.TGA");
-    SellLitPic = Picture("商店_sell_02.TGA");
-    FramePic = Picture("商店_card_00.TGA");
+    BackgroundPic = ScreenPicture("商店_01.TGA");
+    PanelPic = ScreenPicture("商店_02.TGA");
+    UpPic = ScreenPicture("商店_UP.TGA");
+    DownPic = ScreenPicture("商店_down.TGA");
+    BuyPressedPic = ScreenPicture("商店_buy_01.TGA");
+    BuyLitPic = ScreenPicture("商店_buy_02.TGA");
+    CursorPic = ScreenPicture("商店_select_point.TGA");
+    SellPressedPic = ScreenPicture("商店_sell_01.TGA");
+    SellLitPic = ScreenPicture("商店_sell_02.TGA");
+    FramePic = ScreenPicture("商店_card_00.TGA");
     for (int kind = 1; kind <= kCardSlots; ++kind) {
-        ShelfPics[kind] = Picture(std::string(CardName(kind)) + ".TGA");
-        LabelPics[kind] = Picture("商店_" + std::string(CardName(kind)) + ".TGA");
+        ShelfPics[kind] = ScreenPicture(std::string(CardName(kind)) + ".TGA");
+        LabelPics[kind] = ScreenPicture("商店_" + std::string(CardName(kind)) + ".TGA");
     }
     // Every draw adds the tick count to the generator's number.
     for (int16_t& kind : Shelf) {
@@ -122,7 +114,7 @@ T_Store::~T_Store() {
 }
 
 void T_Store::Buy() {
-    const int p = CurrentSeat();
+    const int p = CurrentSeatIndex();
     const int32_t kind = Shelf[static_cast<size_t>(Selected)];
     if (p < 0 || !IsCardKind(kind)) {
         return;
@@ -139,7 +131,7 @@ void T_Store::Buy() {
 }
 
 void T_Store::Sell() {
-    const int p = CurrentSeat();
+    const int p = CurrentSeatIndex();
     if (p < 0) {
         return;
     }
@@ -161,7 +153,7 @@ void T_Store::Sell() {
 }
 
 void T_Store::WrapRow() {
-    const int p = CurrentSeat();
+    const int p = CurrentSeatIndex();
     const int count = p >= 0 ? GameData.Players[p].CardCount : 0;
     if (Row < 0) {
         Row = static_cast<int16_t>(count - 1);
@@ -175,7 +167,7 @@ void T_Store::Run() {
     if (QuitFlag != 0) {
         return;
     }
-    const int p = CurrentSeat();
+    const int p = CurrentSeatIndex();
     if (p < 0) {
         CloseStore();  // frees this screen
         return;

@@ -20,18 +20,25 @@ namespace boardtest {
 // One folder per test process: ctest runs the tests side by side.
 inline const std::string kDir = "test_fixtures/board" + std::to_string(getpid());
 
-// A keyed picture of one colour with a transparent first column.
-inline vxfmt::Picture Block(uint16_t colour, uint16_t width, uint16_t height, int32_t ownX = 0, int32_t ownY = 0,
-                            uint16_t delayMs = 0) {
+// A colour-keyed picture of one colour with no pixel transparent yet.
+inline vxfmt::Picture Solid(const std::string& name, uint16_t width, uint16_t height, uint16_t colour,
+                            int32_t ownX = 0, int32_t ownY = 0) {
     vxfmt::Picture picture;
-    picture.name = "p";
+    picture.name = name;
     picture.width = width;
     picture.height = height;
     picture.ownX = ownX;
     picture.ownY = ownY;
-    picture.delayMs = delayMs;
     picture.kind = vxfmt::PixelKind::ColourKeyed;
     picture.pixels.assign(size_t{width} * height, colour);
+    return picture;
+}
+
+// A keyed picture of one colour with a transparent first column.
+inline vxfmt::Picture Block(uint16_t colour, uint16_t width, uint16_t height, int32_t ownX = 0, int32_t ownY = 0,
+                            uint16_t delayMs = 0) {
+    vxfmt::Picture picture = Solid("p", width, height, colour, ownX, ownY);
+    picture.delayMs = delayMs;
     for (uint16_t y = 0; y < height; ++y) picture.pixels[size_t{y} * width] = vxfmt::kColourKey;
     return picture;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/board_fixtures.h"
 #include "engine/picture_store.h"
 #include "engine/vx.h"
 
@@ -10,18 +11,7 @@ namespace {
 
 // Every test names its pictures with its own prefix: the store is one per
 // process and the tests may share a process.
-vxfmt::Picture Solid(const std::string& name, uint16_t width, uint16_t height, uint16_t colour,
-                     int32_t ownX = 0, int32_t ownY = 0) {
-    vxfmt::Picture picture;
-    picture.name = name;
-    picture.width = width;
-    picture.height = height;
-    picture.ownX = ownX;
-    picture.ownY = ownY;
-    picture.kind = vxfmt::PixelKind::ColourKeyed;
-    picture.pixels.assign(size_t{width} * height, colour);
-    return picture;
-}
+using boardtest::Solid;
 
 void Add(std::vector<vxfmt::Picture> pictures) {
     vxfmt::Package package;

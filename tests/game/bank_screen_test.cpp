@@ -25,8 +25,8 @@ protected:
     // `x`, `y`), then one frame of the top screen.
     static void Click(PicRef pic, int32_t x, int32_t y) {
         ASSERT_NE(pic, nullptr);
-        GData.MouseX = x + pic->OwnX + pic->Width / 2;
-        GData.MouseY = y + pic->OwnY + pic->Height / 2;
+        GData.MouseX = gametest::MiddleX(pic, x);
+        GData.MouseY = gametest::MiddleY(pic, y);
         GData.LeftUp = 1;
         UI_Manage->Run();
         GData.LeftUp = 0;

@@ -102,10 +102,7 @@ protected:
         }
     }
 
-    static T_UI_Obj* Top() {
-        const TZoLinkNode* head = UI_Manage->UI_List.Head;
-        return head == nullptr ? nullptr : static_cast<T_UI_Obj*>(head->Data);
-    }
+    static T_UI_Obj* Top() { return gametest::TopScreenObject(); }
     template <class T>
     static T* TopAs() {
         return dynamic_cast<T*>(Top());
@@ -115,7 +112,7 @@ protected:
     // A click in the middle of a picture drawn at offset (x, y).
     static void ClickPicture(PicRef pic, int32_t x, int32_t y) {
         ASSERT_NE(pic, nullptr);
-        Headless().QueueClick(x + pic->OwnX + pic->Width / 2, y + pic->OwnY + pic->Height / 2);
+        Headless().QueueClick(gametest::MiddleX(pic, x), gametest::MiddleY(pic, y));
     }
     static void Press(int32_t x, int32_t y) {
         Headless().QueueMouseMove(x, y);

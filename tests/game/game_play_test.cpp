@@ -213,8 +213,8 @@ TEST_F(BoardScreen, AHudButtonClickOpensOnlyItsScreenAndNeverRolls) {
         ASSERT_NE(lit, nullptr);
 
         ClickDuringDiceWait();
-        GData.MouseX = lit->OwnX + lit->Width / 2;
-        GData.MouseY = lit->OwnY + lit->Height / 2;
+        GData.MouseX = gametest::MiddleX(lit, 0);
+        GData.MouseY = gametest::MiddleY(lit, 0);
         GamePlay->DrawHud();
 
         for (int other = 1; other <= kHudButtons; ++other) {

@@ -33,13 +33,7 @@ protected:
     // Open screen objects of a kind, newest first.
     template <class Screen>
     static std::vector<Screen*> Open() {
-        std::vector<Screen*> found;
-        for (TZoLinkNode* node = UI_Manage->UI_List.Head; node != nullptr; node = node->Next) {
-            if (auto* screen = dynamic_cast<Screen*>(static_cast<T_UI_Obj*>(node->Data))) {
-                found.push_back(screen);
-            }
-        }
-        return found;
+        return gametest::ScreenObjectsOf<Screen>();
     }
 
     // Index of the first land of a type at or after `from`.

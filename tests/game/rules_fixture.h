@@ -76,23 +76,11 @@ protected:
     }
 
     // Screen objects, newest first.
-    static std::vector<T_UI_Obj*> Stack() {
-        std::vector<T_UI_Obj*> objects;
-        for (TZoLinkNode* node = UI_Manage->UI_List.Head; node != nullptr; node = node->Next) {
-            objects.push_back(static_cast<T_UI_Obj*>(node->Data));
-        }
-        return objects;
-    }
+    static std::vector<T_UI_Obj*> Stack() { return gametest::ScreenObjects(); }
 
     template <class Object>
     static std::vector<Object*> OnStack() {
-        std::vector<Object*> found;
-        for (T_UI_Obj* obj : Stack()) {
-            if (auto* typed = dynamic_cast<Object*>(obj)) {
-                found.push_back(typed);
-            }
-        }
-        return found;
+        return gametest::ScreenObjectsOf<Object>();
     }
 
     // Texts of the open message boxes, newest first, in UTF-8.

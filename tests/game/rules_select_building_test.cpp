@@ -48,22 +48,14 @@ protected:
     // A click in the middle of a picture drawn at offset (x, y).
     static void ClickOn(PicRef picture, int32_t x, int32_t y) {
         ASSERT_NE(picture, nullptr);
-        GData.MouseX = x + picture->OwnX + picture->Width / 2;
-        GData.MouseY = y + picture->OwnY + picture->Height / 2;
+        GData.MouseX = gametest::MiddleX(picture, x);
+        GData.MouseY = gametest::MiddleY(picture, y);
         GData.LeftUp = 1;
         UI_Manage->Run();
         GData.LeftUp = 0;
     }
 
-    static std::vector<int32_t> EndPauses() {
-        std::vector<int32_t> ticks;
-        for (TZoLinkNode* node = UI_Manage->UI_List.Head; node != nullptr; node = node->Next) {
-            if (auto* pause = dynamic_cast<T_WaitTime*>(static_cast<T_UI_Obj*>(node->Data))) {
-                ticks.push_back(pause->Ticks);
-            }
-        }
-        return ticks;
-    }
+    static std::vector<int32_t> EndPauses() { return gametest::WaitTimeTicks(); }
 
     static constexpr int kLand = 5;
     T_SelectBuilding* screen_ = nullptr;

@@ -63,10 +63,7 @@ protected:
         return done();
     }
 
-    static T_UI_Obj* Top() {
-        TZoLinkNode* head = UI_Manage->UI_List.Head;
-        return head != nullptr ? static_cast<T_UI_Obj*>(head->Data) : nullptr;
-    }
+    static T_UI_Obj* Top() { return gametest::TopScreenObject(); }
 
     static void ClickAt(int32_t x, int32_t y) {
         GData.MouseX = x;
@@ -105,7 +102,7 @@ TEST_F(PersonTurn, DiceWalkBuyAndTheNextSeat) {
     // OK sits at (224, 272) inside the tall box.
     const PictureRecord* ok = question->OkLitPic;
     ASSERT_NE(ok, nullptr);
-    ClickAt(question->X + 224 + ok->OwnX + ok->Width / 2, question->Y + 272 + ok->OwnY + ok->Height / 2);
+    ClickAt(gametest::MiddleX(ok, question->X + 224), gametest::MiddleY(ok, question->Y + 272));
     Frame();
     EXPECT_EQ(GameData.Lands[tile].Owner, 1);
     EXPECT_EQ(GameData.Players[0].Cash, cashBefore - 1000);

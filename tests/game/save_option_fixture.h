@@ -53,16 +53,13 @@ protected:
     static void Click(const char* utf8Name, int32_t offsetX, int32_t offsetY) {
         const PictureRecord* pic = zo_Get_UI_Data_By_Filename(platform::Utf8ToBig5(utf8Name).c_str());
         ASSERT_NE(pic, nullptr) << utf8Name;
-        GData.MouseX = offsetX + pic->OwnX + pic->Width / 2;
-        GData.MouseY = offsetY + pic->OwnY + pic->Height / 2;
+        GData.MouseX = gametest::MiddleX(pic, offsetX);
+        GData.MouseY = gametest::MiddleY(pic, offsetY);
         GData.LeftUp = 1;
         UI_Manage->Run();
     }
 
-    static T_UI_Obj* Top() {
-        const TZoLinkNode* head = UI_Manage->UI_List.Head;
-        return head != nullptr ? static_cast<T_UI_Obj*>(head->Data) : nullptr;
-    }
+    static T_UI_Obj* Top() { return gametest::TopScreenObject(); }
 
     // The text of the box on top, in UTF-8; empty when no box is on top.
     static std::string TopBoxText() {

@@ -23,8 +23,8 @@ protected:
     static void HoverOver(const char* utf8Name, int32_t x, int32_t y) {
         const PictureRecord* pic = zo_Get_UI_Data_By_Filename(platform::Utf8ToBig5(utf8Name).c_str());
         ASSERT_NE(pic, nullptr);
-        GData.MouseX = x + pic->OwnX + pic->Width / 2;
-        GData.MouseY = y + pic->OwnY + pic->Height / 2;
+        GData.MouseX = gametest::MiddleX(pic, x);
+        GData.MouseY = gametest::MiddleY(pic, y);
     }
 };
 

@@ -28,9 +28,6 @@ void ScreensTest::Frame() {
     zo_Tick_Data_Clear();
 }
 
-int32_t MiddleX(const PictureRecord* pic, int32_t x) { return x + pic->OwnX + pic->Width / 2; }
-int32_t MiddleY(const PictureRecord* pic, int32_t y) { return y + pic->OwnY + pic->Height / 2; }
-
 void ScreensTest::ClickOn(const PictureRecord* pic, int32_t x, int32_t y) {
     ASSERT_NE(pic, nullptr);
     GData.MouseX = MiddleX(pic, x);

@@ -35,8 +35,7 @@ protected:
     void SavePreview(const char* name) const;
 };
 
-// Where the middle of a picture lands on screen when drawn at (x, y).
-int32_t MiddleX(const PictureRecord* pic, int32_t x);
-int32_t MiddleY(const PictureRecord* pic, int32_t y);
+using gametest::MiddleX;
+using gametest::MiddleY;
 
 }  // namespace screentest

@@ -37,15 +37,7 @@ protected:
         UI_Manage->Run();
     }
 
-    static std::vector<int32_t> EndPauses() {
-        std::vector<int32_t> ticks;
-        for (TZoLinkNode* node = UI_Manage->UI_List.Head; node != nullptr; node = node->Next) {
-            if (auto* pause = dynamic_cast<T_WaitTime*>(static_cast<T_UI_Obj*>(node->Data))) {
-                ticks.push_back(pause->Ticks);
-            }
-        }
-        return ticks;
-    }
+    static std::vector<int32_t> EndPauses() { return gametest::WaitTimeTicks(); }
 
     std::vector<uint8_t> chosen_;
 };

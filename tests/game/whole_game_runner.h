@@ -16,11 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/board_state.h"
 #include "engine/vx.h"
 #include "frame/global_data.h"
-#include "frame/map_effect.h"
-#include "frame/text.h"
 #include "frame/ui_manage.h"
 #include "game/record/game_state.h"
 #include "game/rules/stock_market_model.h"
@@ -28,6 +25,7 @@
 #include "game/vorn_main.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "support/engine_session.h"
 
 namespace wholegame {
 
@@ -142,38 +140,12 @@ private:
 class Session {
 public:
     Session() {
-        vx::board::Board() = vx::board::BoardState{};
-        EffectAniNo.fill(0);
-        platform::CurrentBackend().OpenWindow("Vorn", kScreenW, kScreenH, true);
-        zo_Init(kScreenW, kScreenH, nullptr);
-        zo_CheckMMX_Bit16(1);
-        GData = GLOBAL_DATA{};
-        GData.ScreenW = kScreenW;
-        GData.ScreenH = kScreenH;
-        GData.Is565 = 1;
-        backBuffer_.assign(size_t{kScreenW} * kScreenH, 0);
-        snapBuffer_.assign(size_t{kScreenW} * kScreenH, 0);
-        GData.BackBuffer = backBuffer_.data();
-        GData.SnapBuffer = snapBuffer_.data();
-        text_ = std::make_unique<TText>();
-        TextObj = text_.get();
-        GameData = T_GameData{};
-        QuitFlag = 0;
-        ControllerLinks = T_ControllerLinks{};
         ControllerLinks.SetUpNewMarket = SetUpNewMarket;
         controller_ = std::make_unique<T_VornMain>();
     }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
-    ~Session() {
-        controller_.reset();
-        ControllerLinks = T_ControllerLinks{};
-        TextObj = nullptr;
-        text_.reset();
-        GData = GLOBAL_DATA{};
-        zo_Free();
-        platform::CurrentBackend().CloseWindow();
-    }
+    ~Session() { controller_.reset(); }
 
     // Plays one game to its end; checkRules checks the record after every
     // rules tick (and makes the game slower).
@@ -227,35 +199,19 @@ public:
     }
 
 private:
-    static constexpr int kScreenW = 800;
-    static constexpr int kScreenH = 600;
     // Long enough for a figure to reach the next land in one frame.
     static constexpr uint32_t kFrameMs = 2000;
     // Frames without a turn counted before a game is taken as hung.
     static constexpr uint64_t kStallFrames = 20000;
 
+    // Seat 1 is a person's seat handed to the computer; the games run silent.
     static void PrepareGame(uint8_t mapNo, uint32_t dayLimit) {
-        GameData = T_GameData{};
-        GameData.MapNo = mapNo;
-        GameData.GameLevel = 2;
-        GameData.PlayerCount = kSeatCount;
-        GameData.DayLimit = dayLimit;
-        GameData.CurPlayerNo = 1;
-        GameData.NextPlayerNo = 1;
-        GameData.DayCount = 1;
-        GameData.Year = 1000;
-        GameData.Month = 1;
-        GameData.Day = 1;
-        GameData.PriceIndex = 1.0f;
-        GameData.Jackpot = 100;
-        for (int seat = 0; seat < kSeatCount; ++seat) {
-            T_PlayerData& player = GameData.Players[seat];
-            player.Role = static_cast<int16_t>(seat * 2);
-            player.Cash = 20000;
-            player.Deposit = 20000;
-            player.Computer = 1;
-            GameData.Status[seat].ComputerSeat = seat == 0 ? 0 : 1;
-        }
+        gametest::PrepareNewGame({.mapNo = mapNo,
+                                  .seats = {{0, true}, {2, true}, {4, true}, {6, true}},
+                                  .moneyLevel = 2,
+                                  .dayLimit = dayLimit});
+        GameData.SoundOn = 0;
+        GameData.Status[0].ComputerSeat = 0;
     }
 
     static std::optional<End> Ended(uint64_t framesWithoutTurn) {
@@ -278,9 +234,7 @@ private:
         return std::nullopt;
     }
 
-    std::vector<uint16_t> backBuffer_;
-    std::vector<uint16_t> snapBuffer_;
-    std::unique_ptr<TText> text_;
+    gametest::EngineSession engine_;
     std::unique_ptr<T_VornMain> controller_;
 };
 

@@ -7,23 +7,17 @@
 #include <string>
 
 #include "engine/board_fixtures.h"
-#include "engine/board_state.h"
 #include "engine/formats.h"
 #include "engine/man_format.h"
 #include "engine/map_format.h"
 #include "engine/vx.h"
-#include "frame/global_data.h"
-#include "frame/map_effect.h"
+#include "game/pauses/wait_time.h"
 #include "game/record/game_state.h"
 #include "platform/files.h"
-#include "platform/platform.h"
 
 namespace gametest {
 
 namespace {
-
-constexpr int kScreenW = 800;
-constexpr int kScreenH = 600;
 
 void WriteFile(const std::filesystem::path& path, const void* bytes, size_t size) {
     std::filesystem::create_directories(path.parent_path());
@@ -106,66 +100,32 @@ void WriteMiniBoard(const std::filesystem::path& root) {
 
 }  // namespace
 
-void PrepareNewGame(const NewGame& setup) {
-    GameData = T_GameData{};
-    GameData.SoundOn = 255;
-    GameData.MapNo = setup.mapNo;
-    GameData.GameLevel = setup.moneyLevel;
-    GameData.PlayerCount = static_cast<uint8_t>(setup.seats.size());
-    GameData.DayLimit = setup.dayLimit;
-    const int32_t money = 60000 - 10000 * setup.moneyLevel;
-    for (T_PlayerData& player : GameData.Players) {
-        player.Cash = money / 2;
-        player.Deposit = money / 2;
+std::vector<T_UI_Obj*> ScreenObjects() {
+    std::vector<T_UI_Obj*> objects;
+    for (const TZoLinkNode* node = UI_Manage->UI_List.Head; node != nullptr; node = node->Next) {
+        objects.push_back(static_cast<T_UI_Obj*>(node->Data));
     }
-    GameData.CurPlayerNo = 1;
-    GameData.NextPlayerNo = 1;
-    GameData.TurnCount = 0;
-    GameData.DayCount = 1;
-    GameData.Year = 1000;
-    GameData.Month = 1;
-    GameData.Day = 1;
-    GameData.PriceIndex = 1.0f;
-    GameData.Jackpot = 100;
-    for (size_t seat = 0; seat < setup.seats.size(); ++seat) {
-        GameData.Players[seat].Role = setup.seats[seat].role;
-        GameData.Players[seat].Computer = setup.seats[seat].computer ? 1 : 0;
-        GameData.Status[seat].ComputerSeat = GameData.Players[seat].Computer;
-    }
+    return objects;
 }
 
-void EngineTest::SetUp() {
-    // The engine keeps its board for the whole process; every test starts
-    // from an empty one, as a fresh program does.
-    vx::board::Board() = vx::board::BoardState{};
-    EffectAniNo.fill(0);
-    platform::CurrentBackend().OpenWindow("Vorn", kScreenW, kScreenH, true);  // frames are presented
-    zo_Init(kScreenW, kScreenH, nullptr);
-    zo_CheckMMX_Bit16(1);
-    GData = GLOBAL_DATA{};
-    GData.ScreenW = kScreenW;
-    GData.ScreenH = kScreenH;
-    GData.Is565 = 1;
-    backBuffer_.assign(size_t{kScreenW} * kScreenH, 0);
-    snapBuffer_.assign(size_t{kScreenW} * kScreenH, 0);
-    GData.BackBuffer = backBuffer_.data();
-    GData.SnapBuffer = snapBuffer_.data();
-    text_ = std::make_unique<TText>();
-    TextObj = text_.get();
-    GameData = T_GameData{};
-    QuitFlag = 0;
-    TurnBusy = 0;
-    ControllerLinks = T_ControllerLinks{};
+T_UI_Obj* TopScreenObject() {
+    const TZoLinkNode* head = UI_Manage->UI_List.Head;
+    return head != nullptr ? static_cast<T_UI_Obj*>(head->Data) : nullptr;
 }
+
+std::vector<int32_t> WaitTimeTicks() {
+    std::vector<int32_t> ticks;
+    for (const T_WaitTime* pause : ScreenObjectsOf<T_WaitTime>()) {
+        ticks.push_back(pause->Ticks);
+    }
+    return ticks;
+}
+
+void EngineTest::SetUp() { engine_.emplace(); }
 
 void EngineTest::TearDown() {
     controller_.reset();
-    ControllerLinks = T_ControllerLinks{};
-    TextObj = nullptr;
-    text_.reset();
-    GData = GLOBAL_DATA{};
-    zo_Free();
-    platform::CurrentBackend().CloseWindow();
+    engine_.reset();
 }
 
 T_VornMain& EngineTest::MakeController() {

@@ -1,36 +1,47 @@
 #pragma once
 // Tests that need the game running: the engine on the headless backend with
-// a back buffer, the fonts and the controller, and a board started the way
-// the set-up screens start one (so later tests can open the board before the
-// title and set-up screens exist).
+// a back buffer, the fonts and the controller, and a board started from the
+// record the set-up screens leave (without going through those screens).
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
-#include "frame/text.h"
+#include "frame/ui_manage.h"
+#include "game/support/engine_session.h"
 #include "game/vorn_main.h"
 
 namespace gametest {
 
-struct Seat {
-    int16_t role = 0;
-    bool computer = false;
-};
+// The screen objects, newest first.
+std::vector<T_UI_Obj*> ScreenObjects();
 
-struct NewGame {
-    uint8_t mapNo = 1;
-    std::vector<Seat> seats = {{0, false}, {1, true}};
-    int16_t moneyLevel = 2;  // 0: 60000 to start .. 4: 20000
-    uint32_t dayLimit = 0;
-};
+// The screen objects of one kind, newest first.
+template <class Object>
+std::vector<Object*> ScreenObjectsOf() {
+    std::vector<Object*> found;
+    for (T_UI_Obj* object : ScreenObjects()) {
+        if (auto* typed = dynamic_cast<Object*>(object)) {
+            found.push_back(typed);
+        }
+    }
+    return found;
+}
 
-// Leaves the game record as the settings and character screens leave it
-// when their OK starts the game.
-void PrepareNewGame(const NewGame& setup);
+// The newest screen object, or null when there is none.
+T_UI_Obj* TopScreenObject();
+
+// Where the middle of a picture lands on screen when drawn at (x, y): the
+// point a test clicks to hit it.
+inline int32_t MiddleX(const PictureRecord* pic, int32_t x) { return x + pic->OwnX + pic->Width / 2; }
+inline int32_t MiddleY(const PictureRecord* pic, int32_t y) { return y + pic->OwnY + pic->Height / 2; }
+
+// The ticks left in each end-of-turn pause, newest first.
+std::vector<int32_t> WaitTimeTicks();
 
 // The engine with an empty board, the back buffer, the fonts and a game
 // record of zeros; no controller yet (MakeController).
@@ -45,9 +56,7 @@ protected:
     std::unique_ptr<T_VornMain> controller_;
 
 private:
-    std::vector<uint16_t> backBuffer_;
-    std::vector<uint16_t> snapBuffer_;
-    std::unique_ptr<TText> text_;
+    std::optional<EngineSession> engine_;
 };
 
 // A new game started on the boards the content builder makes
