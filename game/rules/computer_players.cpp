@@ -77,7 +77,7 @@ bool BuysCard(int32_t kind) {
 void BuyShares(T_PlayerData& player) {
     for (int k = 0; k < kTradedStocks; ++k) {
         const float price = GameData.StockStates[k].Price;
-        if (!(GameData.Stocks[k].StartPrice * 0.8 >= price) || price <= 0) {
+        if (!(GameData.Stocks[k].StartPrice * 0.8L >= price) || price <= 0) {
             continue;
         }
         const int64_t reserved = 3 * int64_t{player.StockValue};

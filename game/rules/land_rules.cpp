@@ -136,15 +136,11 @@ void ArriveAtLand(int32_t seat) {
         return;
     }
     T_PlayerStatus& status = GameData.Status[s];
-    // The game itself never leaves these set at an arrival; a loaded record
+    // The game itself never leaves this set at an arrival; a loaded record
     // may. The arrival is skipped, but the turn still has to end or the seat
     // would arrive again on every tick.
     if (status.SkipArrival != 0) {
         status.SkipArrival = 0;
-        EndTurn(kShortPause);
-        return;
-    }
-    if (status.Blocked1 != 0 && status.Blocked2 != 0) {
         EndTurn(kShortPause);
         return;
     }
@@ -169,6 +165,9 @@ void ArriveAtLand(int32_t seat) {
 void HumanLandAction(int16_t seatIndex, int32_t landIndex, int32_t landType) {
     const T_PlayerStatus& status = GameData.Status[seatIndex];
     if (status.Blocked1 != 0 && status.Blocked2 != 0) {
+        // Nothing in play sets both blockers; a record that has them would
+        // otherwise leave the turn without an end. A toll is still paid.
+        EndTurn(kShortPause);
         return;
     }
     switch (landType) {

@@ -58,12 +58,15 @@ void MoveOneStock(const T_StockData& table, T_StockState& state) {
     const float d2 = static_cast<float>((Random(1000) % volatility) / 1000.0 * 0.7);
     const float change = dir == 1 ? d1 + d2 : d1 - d2;
     state.Change = change;
-    float price = state.Price + state.Price * change;
-    if (price > static_cast<float>(table.MaxPrice)) {
+    // Worked out in extended precision and rounded to single once, when
+    // stored: rounding the product first can shift the price by a unit.
+    float price = static_cast<float>(static_cast<long double>(state.Price) +
+                                     static_cast<long double>(state.Price) * change);
+    if (static_cast<double>(price) > table.MaxPrice) {
         price = static_cast<float>(table.MaxPrice);
         state.Change = 0;
     }
-    if (price < static_cast<float>(table.MinPrice)) {
+    if (static_cast<double>(price) < table.MinPrice) {
         price = static_cast<float>(table.MinPrice);
         state.Change = 0;
     }
@@ -134,7 +137,8 @@ void SetUpNewMarket() {
 float ShareSumOf(const T_PlayerData& player) {
     float sum = 0;
     for (int k = 0; k < kTradedStocks; ++k) {
-        const double price = static_cast<double>(GameData.StockStates[k].Price) / 100.0;
+        // Each product in extended precision; the running sum is single.
+        const long double price = static_cast<long double>(GameData.StockStates[k].Price) / 100;
         sum = static_cast<float>(sum + player.Holdings[k].Shares * price);
     }
     return sum;

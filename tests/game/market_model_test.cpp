@@ -31,13 +31,32 @@ protected:
 TEST_F(MarketModel, DrawsUpDirectionThenTwoMovesPerSlotInThatOrder) {
     // The first three values of a fresh generator at 1000 are 0, 31 and 861:
     // a falling coin, a move of 31 and a drift of 61 (volatility 100).
-    GameData.Stocks[0].Volatility = 100;
-    GameData.StockStates[0].Price = 1000;
-    StockDayStep();
     const float d1 = -static_cast<float>(31 / 1000.0);
     const float d2 = static_cast<float>(61 / 1000.0 * 0.7);
-    EXPECT_FLOAT_EQ(GameData.StockStates[0].Change, d1 + d2);
-    EXPECT_FLOAT_EQ(GameData.StockStates[0].Price, 1000 + 1000 * (d1 + d2));
+    struct Case {
+        float price, moved;
+    };
+    // The new price is rounded to single precision once: rounding the
+    // product first would give 1012.71167 for 1001.
+    for (const Case c : {Case{1000, 1011.70001f}, Case{1001, 1012.71173f}}) {
+        SetUp();
+        GameData.Stocks[0].Volatility = 100;
+        GameData.StockStates[0].Price = c.price;
+        StockDayStep();
+        EXPECT_EQ(GameData.StockStates[0].Change, d1 + d2) << c.price;
+        EXPECT_EQ(GameData.StockStates[0].Price, c.moved) << c.price;
+    }
+}
+
+TEST_F(MarketModel, ShareSumAddsExtendedProductsIntoASinglePrecisionSum) {
+    T_PlayerData player{};
+    player.Holdings[0].Shares = 65;
+    player.Holdings[1].Shares = 75;
+    GameData.StockStates[0].Price = 3331.0625f;
+    GameData.StockStates[1].Price = 6626.9375f;
+    // Products formed in double would sum to 7135.39355.
+    EXPECT_EQ(ShareSumOf(player), 7135.39404f);
+    EXPECT_EQ(ShareValueOf(player), 7135);
 }
 
 TEST_F(MarketModel, BoomLiftsEveryStockAndCrashOverridesIt) {

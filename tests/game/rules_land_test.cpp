@@ -103,6 +103,15 @@ TEST_F(LandRules, AVisitorPaysFromCashThenDepositAndTheOwnerIsPaidIntoTheBank) {
     EXPECT_NE(dynamic_cast<T_MsgBox3*>(TopBox()), nullptr);
     EXPECT_EQ(TopBox()->Countdown, 0) << "a person closes the toll notice";
     EXPECT_EQ(EndPauses(), std::vector<int32_t>{6}) << "the pause lies under the notice";
+
+    // Blockers hold back a seat's own actions, not another owner's toll.
+    Reset();
+    Plot(3, ltLot, 2, 5, 3).Toll[3] = 15000;
+    GameData.Status[0].Blocked1 = 1;
+    GameData.Status[0].Blocked2 = 1;
+    ArriveOn(3);
+    EXPECT_EQ(GameData.Players[1].Deposit, 25000) << "a blocked visitor pays as well";
+    EXPECT_EQ(EndPauses(), std::vector<int32_t>{6});
 }
 
 TEST_F(LandRules, NoTollWhileTheVisitorIsTollFreeOrTheOwnerAsleep) {
