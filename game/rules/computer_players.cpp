@@ -15,6 +15,7 @@
 #include "game/rules/land_rules.h"
 #include "game/rules/rules_text.h"
 #include "game/rules/stock_market_model.h"
+#include "game/rules/turn_machine.h"
 #include "game/screens/chance_destiny.h"
 #include "game/screens/pending_screens.h"
 #include "game/vorn_main.h"
@@ -40,8 +41,6 @@ void Notify(const std::string& text) {
     GameMain->PlaySound(kNoticeSound);
     ShowMsgBoxTime(text, MsgBoxTime, 0, 0, BoardBackground());
 }
-
-void EndTurn(int32_t ticks) { StartWaitTime(ticks, BoardBackground()); }
 
 std::string NameOf(const T_PlayerData& player) { return FieldText(player.Name); }
 
