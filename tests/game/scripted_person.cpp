@@ -29,6 +29,7 @@
 #include "game/screens/store.h"
 #include "game/screens/win_lose.h"
 #include "game/story/vorn_talk.h"
+#include "game/support/game_fixture.h"
 #include "game/vorn_main.h"
 #include "platform/headless.h"
 
@@ -83,7 +84,7 @@ Point MiddleOf(PicRef pic, int32_t x, int32_t y) {
         ADD_FAILURE() << "the person looks for a button whose picture is not loaded";
         return {x, y};
     }
-    return {x + pic->OwnX + pic->Width / 2, y + pic->OwnY + pic->Height / 2};
+    return {gametest::MiddleX(pic, x), gametest::MiddleY(pic, y)};
 }
 
 int32_t ButtonRow(const T_MsgBoxBase& box) {
