@@ -97,11 +97,6 @@ int32_t ButtonRow(const T_MsgBoxBase& box) {
     return kSmallBoxRow;
 }
 
-T_UI_Obj* TopObject() {
-    const TZoLinkNode* head = UI_Manage != nullptr ? UI_Manage->UI_List.Head : nullptr;
-    return head != nullptr ? static_cast<T_UI_Obj*>(head->Data) : nullptr;
-}
-
 bool CurrentSeatIsPerson() {
     const int cur = GameData.CurPlayerNo - 1;
     return cur >= 0 && cur < kSeatCount && GameData.Players[cur].Computer == 0;
@@ -127,7 +122,7 @@ void ScriptedPerson::Act() {
         releasePending_ = false;
         return;
     }
-    if (const std::optional<Point> at = Choose(TopObject())) {
+    if (const std::optional<Point> at = Choose(gametest::TopScreenObject())) {
         window.QueueMouseMove(at->x, at->y);
         window.QueueMouseDown(platform::MouseButton::Left);
         releasePending_ = true;
