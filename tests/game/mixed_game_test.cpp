@@ -59,11 +59,6 @@ std::array<Money, kSeatCount> SeatsMoney() {
     return money;
 }
 
-T_UI_Obj* Top() {
-    const TZoLinkNode* head = UI_Manage->UI_List.Head;
-    return head != nullptr ? static_cast<T_UI_Obj*>(head->Data) : nullptr;
-}
-
 // Objects during whose frame no money may move: the pauses, notices without
 // a question, the ranking and its talk, the casinos' help pages and banners,
 // and the board while it waits for a person's roll (but for the interest of
@@ -175,10 +170,10 @@ TEST_P(MixedGame, TwoPeopleAndTwoComputersPlayFiftyTurns) {
     uint64_t frames = 0;
     while (GameData.TurnCount < kTurns) {
         ASSERT_LT(framesThisTurn, kFramesPerTurnCap)
-            << "the game stalls with " << playtest::TypeName(Top()) << " on top; " << TurnState();
+            << "the game stalls with " << playtest::TypeName(gametest::TopScreenObject()) << " on top; " << TurnState();
         ASSERT_NE(GamePlay, nullptr) << "the game ended after " << GameData.TurnCount << " turns";
         person.Act();
-        const T_UI_Obj* top = Top();
+        const T_UI_Obj* top = gametest::TopScreenObject();
         const std::string topName = playtest::TypeName(top);
         const bool quiet = MovesNoMoney(top);
         const auto moneyBefore = SeatsMoney();

@@ -29,6 +29,7 @@
 #include "game/screens/store.h"
 #include "game/screens/win_lose.h"
 #include "game/story/vorn_talk.h"
+#include "game/support/game_fixture.h"
 #include "game/vorn_main.h"
 #include "platform/headless.h"
 
@@ -83,7 +84,7 @@ Point MiddleOf(PicRef pic, int32_t x, int32_t y) {
         ADD_FAILURE() << "the person looks for a button whose picture is not loaded";
         return {x, y};
     }
-    return {x + pic->OwnX + pic->Width / 2, y + pic->OwnY + pic->Height / 2};
+    return {gametest::MiddleX(pic, x), gametest::MiddleY(pic, y)};
 }
 
 int32_t ButtonRow(const T_MsgBoxBase& box) {
@@ -94,11 +95,6 @@ int32_t ButtonRow(const T_MsgBoxBase& box) {
         return kMediumBoxRow;
     }
     return kSmallBoxRow;
-}
-
-T_UI_Obj* TopObject() {
-    const TZoLinkNode* head = UI_Manage != nullptr ? UI_Manage->UI_List.Head : nullptr;
-    return head != nullptr ? static_cast<T_UI_Obj*>(head->Data) : nullptr;
 }
 
 bool CurrentSeatIsPerson() {
@@ -126,7 +122,7 @@ void ScriptedPerson::Act() {
         releasePending_ = false;
         return;
     }
-    if (const std::optional<Point> at = Choose(TopObject())) {
+    if (const std::optional<Point> at = Choose(gametest::TopScreenObject())) {
         window.QueueMouseMove(at->x, at->y);
         window.QueueMouseDown(platform::MouseButton::Left);
         releasePending_ = true;
