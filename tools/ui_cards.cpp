@@ -62,10 +62,16 @@ void CardCaption(raster::Canvas& canvas, const LayoutEntry& entry, const LookCon
     FillParchment(canvas, ribbon, static_cast<uint32_t>(entry.line) * 7);
     raster::Stroke(canvas, ribbon, raster::Darker(FromRgb(look.colour), 0.2f), 1.6f);
     TextStyle style;
+    // Long names (the casino cards) shrink to stay between the notches.
+    const std::string text = entry.Text("text");
+    const float room = w - 26;
     style.pixelSize = 15;
+    while (style.pixelSize > 10 && context.text.Width(text, style.pixelSize) > room) {
+        style.pixelSize -= 0.5f;
+    }
     style.fill = raster::Paint::Solid(palette::kInk);
     style.weight = 0.4f;
-    context.text.DrawCentred(canvas, entry.Text("text"), w / 2, h / 2 + 0.5f, style);
+    context.text.DrawCentred(canvas, text, w / 2, h / 2 + 0.5f, style);
 }
 
 }  // namespace

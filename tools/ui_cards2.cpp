@@ -101,14 +101,24 @@ constexpr float kPastScreenEdge = 24;
 
 // 地圖.tga: the album the twelve card slots lie on. Empty places show as
 // dashed outlines, so a short hand reads as free room, not as missing art.
+// The game writes the pointed card's help over the right part of the second
+// row; there the album has a writing panel instead of outlines, so the help
+// never runs across empty frames (a hand of nine or more lies over it).
 void CardAlbum(raster::Canvas& canvas, const LayoutEntry& entry, const LookContext&) {
     const Rect sheet{0, 0, static_cast<float>(entry.width) - 6, static_cast<float>(entry.height) - 8};
     ParchmentSheet(canvas, sheet, 5);
     const Rect first = ScreenRect(entry, "first_slot");
+    const Rect help = ScreenRect(entry, "help");
     const std::vector<float> pitch = Numbers(entry, "pitch");
+    const raster::Shape panel = raster::RoundRect(help.x, help.y, help.w, help.h, 10);
+    raster::Fill(canvas, panel, raster::WithAlpha(palette::kParchmentDark, 0.3f));
+    raster::Stroke(canvas, panel, raster::WithAlpha(palette::kGoldDark, 0.7f), 1.2f);
     for (int s = 0; s < kCardSlotsShown; ++s) {
         const float x = first.x + pitch.at(0) * static_cast<float>(s % 6);
         const float y = first.y + pitch.at(1) * static_cast<float>(s / 6);
+        if (x + first.w > help.x && x < help.x + help.w && y + first.h > help.y && y < help.y + help.h) {
+            continue;
+        }
         const raster::Shape slot = raster::RoundRect(x, y, first.w, first.h, 8);
         raster::Fill(canvas, slot, raster::WithAlpha(palette::kParchmentDark, 0.35f));
         // Dashes: the outline shows only where a slow wave along it is high.

@@ -48,11 +48,15 @@ void VictoryGlow(raster::Canvas& canvas, const LayoutEntry& entry, const LookCon
     }
 }
 
-// The winner's large portrait in a laurel wreath under a ribbon.
+// The winner's large portrait in a laurel wreath under a ribbon. The ending's
+// story box covers the screen from y 455 down, so the ribbon crowns the
+// picture and the figure stands clear of the box.
 void VictoryFigure(raster::Canvas& canvas, const LayoutEntry& entry, const LookContext& context) {
-    const float w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
+    const float w = static_cast<float>(entry.width);
+    constexpr float kRibbonTop = 4, kRibbonBottom = 56;
+    constexpr int kFigureTop = 52;
     // The wreath behind the figure.
-    const Point wreath{w / 2, h * 0.42f};
+    const Point wreath{w / 2, kFigureTop + 191.0f};
     for (int side = -1; side <= 1; side += 2) {
         for (int i = 0; i < 14; ++i) {
             const float a = kPi * (0.6f + 0.06f * static_cast<float>(i));
@@ -68,12 +72,14 @@ void VictoryFigure(raster::Canvas& canvas, const LayoutEntry& entry, const LookC
     portrait.args = {{"role", entry.Text("role", "1")}, {"view", "large"}};
     raster::Canvas figure(portrait.width, portrait.height);
     AllLooks().at("portrait")(figure, portrait, context);
-    raster::Composite(canvas, figure, static_cast<int>(w / 2) - 128, 6);
-    const raster::Shape ribbon = raster::Polygon({{6, h - 60}, {w - 6, h - 60}, {w - 26, h - 34}, {w - 6, h - 8}, {6, h - 8}, {26, h - 34}});
+    raster::Composite(canvas, figure, static_cast<int>(w / 2) - 128, kFigureTop);
+    const float mid = (kRibbonTop + kRibbonBottom) / 2;
+    const raster::Shape ribbon = raster::Polygon({{6, kRibbonTop}, {w - 6, kRibbonTop}, {w - 26, mid}, {w - 6, kRibbonBottom},
+                                                  {6, kRibbonBottom}, {26, mid}});
     SoftShadow(canvas, ribbon, 2, 4, 5, 0.5f);
-    raster::Fill(canvas, ribbon, raster::Paint::Linear({0, h - 60}, {0, h - 8}, FromRgb(0xC8404A), FromRgb(0x7E1E2A)));
+    raster::Fill(canvas, ribbon, raster::Paint::Linear({0, kRibbonTop}, {0, kRibbonBottom}, FromRgb(0xC8404A), FromRgb(0x7E1E2A)));
     raster::Stroke(canvas, ribbon, palette::kGoldDark, 2);
-    context.text.DrawCentred(canvas, "勝利", w / 2, h - 34, GoldLettering(34, h - 51, 2, FromRgb(0x3A0A10)));
+    context.text.DrawCentred(canvas, "勝利", w / 2, mid, GoldLettering(34, mid - 17, 2, FromRgb(0x3A0A10)));
 }
 
 void GameOver(raster::Canvas& canvas, const LayoutEntry& entry, const LookContext& context) {

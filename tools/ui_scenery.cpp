@@ -134,13 +134,20 @@ void QuitSign(raster::Canvas& canvas, const LayoutEntry& entry, const LookContex
     context.text.DrawCentred(canvas, "返回", 60, 24, style);
 }
 
+// The line sits across the title's gilt frame, so it rides on a small dark
+// plaque of its own instead of having the frame run through its letters.
 void CreditLine(raster::Canvas& canvas, const LayoutEntry& entry, const LookContext& context) {
     TextStyle style;
     style.pixelSize = 14;
     style.fill = raster::Paint::Solid(palette::kParchment);
     style.outline = 1.3f;
     style.outlineColour = FromRgb(0x2A1A10, 0.8f);
-    context.text.Draw(canvas, entry.Text("text"), 2, 4, style);
+    const std::string text = entry.Text("text");
+    const float w = std::min(static_cast<float>(entry.width) - 2, context.text.Width(text, style.pixelSize) + 14);
+    const raster::Shape plaque = raster::RoundRect(1, 1, w, static_cast<float>(entry.height) - 2, 7);
+    raster::Fill(canvas, plaque, FromRgb(0x14101E, 0.92f));
+    raster::Stroke(canvas, plaque, palette::kGoldDark, 1.2f);
+    context.text.Draw(canvas, text, 8, 4, style);
 }
 
 void NoteFrame(raster::Canvas& canvas, const LayoutEntry& entry, const LookContext&) {

@@ -101,12 +101,13 @@ void StockSheet(raster::Canvas& canvas, const LayoutEntry& entry, const LookCont
     }
 
     // Twelve dark bands under the white, red and green rows (x 17..473,
-    // y 104 + 24i .. 126 + 24i), in a dark well.
+    // y 104 + 24i .. 126 + 24i), in a dark well. The bands are darker and
+    // less red than the plum insets elsewhere: the rising rows' pure red
+    // must stand out on them.
     DarkInset(canvas, 12, 99, 466, 298, 8);
     for (int i = 0; i < 12; ++i) {
         const float top = 104.0f + 24.0f * static_cast<float>(i);
-        raster::Fill(canvas, raster::RoundRect(17, top, 457, 23, 4),
-                     i % 2 == 0 ? palette::kNight : palette::kNightLight);
+        raster::Fill(canvas, raster::RoundRect(17, top, 457, 23, 4), FromRgb(i % 2 == 0 ? 0x1A1216 : 0x2C2226));
     }
 
     // The index in red at (15, 407), two lines.
