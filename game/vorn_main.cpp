@@ -275,7 +275,7 @@ void T_VornMain::PlaceFigures() {
         desc.Y = land.TargetY;
         const uint8_t facing = GameData.Facing[seat - 1];
         desc.Facing = facing > 0 ? facing : kDefaultFacing;
-        desc.zero62 = FigureSetting;
+        desc.Speed = FigureSetting;
         player.LanMan = AddLanMan(desc);
     }
 }

@@ -115,7 +115,8 @@ TEST_F(MiniBoardTest, ALoadedGameOnItsFirstDayGetsTheStartingCards) {
     ASSERT_NE(FigureOf(2), nullptr);
     EXPECT_EQ(FigureOf(2)->Desc.X, GameData.Lands[3].TargetX);
     EXPECT_EQ(FigureOf(2)->Desc.Facing, 4);
-    EXPECT_EQ(FigureOf(2)->Desc.zero62, FigureSetting);
+    EXPECT_EQ(FigureOf(2)->Desc.Speed, FigureSetting);
+    EXPECT_EQ(FigureOf(2)->Desc.zero62, 0);
     // A loaded game keeps its lands: the owner changed since still shows.
     EXPECT_EQ(SpriteAt(Ground_Manage, kLotIndex)->Action, 3);
 
