@@ -2,7 +2,9 @@
 // period has come round. Animations, count-downs and fades are paced by them
 // rather than by the frame rate.
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "engine/vx.h"
 #include "platform/platform.h"
@@ -59,6 +61,17 @@ void zo_Make_Tick_Data() {
         const uint32_t next = ticks.nextDue[i] + period;
         ticks.nextDue[i] = Reached(now, next) ? now + period : next;
     }
+}
+
+uint32_t zo_Tick_Next_Due() {
+    const TickState& ticks = Ticks();
+    const uint32_t now = platform::GetTickCount();
+    if (ticks.fullPending || !ticks.started) return now;
+    int32_t soonest = INT32_MAX;
+    for (int i = 1; i < kTickFlagCount; ++i) {
+        soonest = std::min(soonest, static_cast<int32_t>(ticks.nextDue[i] - now));
+    }
+    return now + static_cast<uint32_t>(std::max(soonest, 0));
 }
 
 uint8_t* zo_Get_Tick_Data() { return Ticks().flags.data(); }

@@ -34,6 +34,9 @@ void zo_Tick_Data_Clear();
 void zo_Tick_Data_Full();
 // The period of flag `index` in milliseconds (documented in docs/formats.md).
 uint32_t zo_Tick_Period(int index);
+// The clock time at which the next Make will raise a timed flag (flag 0, which
+// every Make raises, does not count); now when one is already due.
+uint32_t zo_Tick_Next_Due();
 
 // ---------------------------------------------------------------------------
 // Colour and pixel operations (every one clipped to the buffer on all sides)

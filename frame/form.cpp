@@ -10,6 +10,7 @@
 #include "frame/game_hooks.h"
 #include "frame/global_data.h"
 #include "frame/input.h"
+#include "frame/pass_wait.h"
 #include "frame/quit_flag.h"
 #include "frame/text.h"
 #include "frame/ui_manage.h"
@@ -134,6 +135,7 @@ bool FormOnIdle(Form& form) {
 
 void RunFramePump(Form& form, const VornRunOptions& options) {
     for (uint64_t frame = 0; options.frameLimit == 0 || frame < options.frameLimit; ++frame) {
+        const uint32_t passStart = platform::GetTickCount();
         PumpFrameEvents();
         try {
             if (!FormOnIdle(form)) {
@@ -146,6 +148,7 @@ void RunFramePump(Form& form, const VornRunOptions& options) {
         if (options.afterFrame) {
             options.afterFrame();
         }
+        WaitForNextPass(passStart);
     }
 }
 

@@ -122,6 +122,14 @@ void HeadlessBackend::PumpEvents(InputSink& sink) {
     }
 }
 
+bool HeadlessBackend::WaitForEvents(uint32_t milliseconds) {
+    if (!events_.empty()) {
+        return true;
+    }
+    clock_ += milliseconds;
+    return false;
+}
+
 void HeadlessBackend::Present(const uint16_t* pixels, int width, int height) {
     if (pixels == nullptr || width <= 0 || height <= 0) {
         return;

@@ -25,7 +25,8 @@ public:
     void QueueActivate(bool active);
     void QueueCloseRequest();
 
-    // The virtual clock. Sleep advances it too, so waiting loops finish.
+    // The virtual clock. Sleep and WaitForEvents advance it too, so waiting
+    // loops finish.
     void AdvanceClock(uint32_t milliseconds);
     void SetClock(uint32_t milliseconds);
 
@@ -52,6 +53,7 @@ public:
     DisplayMode GetDisplayMode() const override;
     void* NativeWindow() const override;
     void PumpEvents(InputSink& sink) override;
+    bool WaitForEvents(uint32_t milliseconds) override;
     void Present(const uint16_t* pixels, int width, int height) override;
     uint32_t TickCount() override;
     void Sleep(uint32_t milliseconds) override;

@@ -71,9 +71,15 @@ public:
     // are in frame pixels; keys are Windows virtual-key codes, auto-repeats
     // included; key releases are not delivered.
     virtual void PumpEvents(InputSink& sink) = 0;
+    // Waits until an event is pending or the milliseconds have passed,
+    // whichever comes first, and leaves the events for PumpEvents. True when
+    // one is pending. The headless clock moves on by the whole wait when no
+    // scripted event is queued.
+    virtual bool WaitForEvents(uint32_t milliseconds) = 0;
 
     // Shows one frame of 16-bit RGB565 pixels, rows of width*2 bytes, scaled
-    // to the window; waits for the display's vertical blank when it can.
+    // to the window; waits for the display's vertical blank when it can. A
+    // window that still shows the same picture may skip it.
     virtual void Present(const uint16_t* pixels, int width, int height) = 0;
 
     // Milliseconds, monotonic, wrapping at 2^32 like the game expects.

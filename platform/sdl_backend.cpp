@@ -1,20 +1,30 @@
 // The real program's backend: one SDL window with a renderer that scales the
-// 800x600 RGB565 frame to the window or the whole desktop.
+// 800x600 RGB565 frame to the window or the whole desktop. A frame the same
+// as the picture shown is not presented again.
 
 #include <SDL.h>
 
 #include <time.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "platform/platform.h"
 #include "platform/sdl_keys.h"
+#include "platform/sdl_renderer.h"
+#include "platform/shown_frame.h"
 
 namespace platform {
 
 namespace {
+
+// Frames are widened to 32 bits on the way in: every renderer scales those
+// on its fast path, while a 16-bit picture takes the software renderer's
+// slow one.
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_RGB888;
 
 class SdlBackend : public Backend {
 public:
@@ -47,10 +57,7 @@ public:
             std::fprintf(stderr, "SDL window: %s\n", SDL_GetError());
             return false;
         }
-        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-        if (!renderer_) {
-            renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-        }
+        renderer_.reset(CreateFrameRenderer(window_.get()));
         if (!renderer_) {
             std::fprintf(stderr, "SDL renderer: %s\n", SDL_GetError());
             window_.reset();
@@ -67,6 +74,7 @@ public:
     }
 
     void CloseWindow() override {
+        shown_.Forget();
         texture_.reset();
         renderer_.reset();
         window_.reset();
@@ -91,6 +99,7 @@ public:
             ApplyWindowedPlacement();
         }
         fullScreen_ = fullScreen;
+        shown_.Forget();
         // The window is active once the switch has settled, whatever focus
         // events the switch itself caused.
         activateAfterSwitch_ = true;
@@ -136,6 +145,11 @@ public:
     void* NativeWindow() const override { return window_.get(); }
 
     void PumpEvents(InputSink& sink) override {
+        if (waited_) {
+            const SDL_Event event = *waited_;
+            waited_.reset();
+            Dispatch(event, sink);
+        }
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             Dispatch(event, sink);
@@ -146,20 +160,39 @@ public:
         }
     }
 
+    bool WaitForEvents(uint32_t milliseconds) override {
+        if (activateAfterSwitch_ || waited_) {
+            return true;
+        }
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min<uint32_t>(milliseconds, INT32_MAX))) != 1) {
+            return false;
+        }
+        waited_ = event;  // the first of the next PumpEvents
+        return true;
+    }
+
     void Present(const uint16_t* pixels, int width, int height) override {
-        if (!renderer_ || pixels == nullptr || width <= 0 || height <= 0) {
+        if (!renderer_ || pixels == nullptr || width <= 0 || height <= 0 || !shown_.Changes(pixels, width, height)) {
             return;
         }
         if (!texture_ || width != textureWidth_ || height != textureHeight_) {
-            texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
-                                             width, height));
+            texture_.reset(SDL_CreateTexture(renderer_.get(), kTextureFormat, SDL_TEXTUREACCESS_STREAMING, width, height));
             textureWidth_ = width;
             textureHeight_ = height;
             if (!texture_) {
+                shown_.Forget();
                 return;
             }
         }
-        SDL_UpdateTexture(texture_.get(), nullptr, pixels, width * 2);
+        void* texels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture_.get(), nullptr, &texels, &pitch) != 0) {
+            shown_.Forget();
+            return;
+        }
+        SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB565, pixels, width * 2, kTextureFormat, texels, pitch);
+        SDL_UnlockTexture(texture_.get());
         SDL_RenderClear(renderer_.get());
         SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
         SDL_RenderPresent(renderer_.get());
@@ -239,7 +272,11 @@ private:
                            (mod & KMOD_CTRL) != 0);
             break;
         }
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: shown_.Forget(); break;
         case SDL_WINDOWEVENT:
+            // Uncovered, resized, shown again: the picture must be drawn anew.
+            shown_.Forget();
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 sink.OnActivate(true);
             } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
@@ -263,7 +300,9 @@ private:
     int logicalHeight_ = 1;
     bool fullScreen_ = false;
     bool activateAfterSwitch_ = false;
+    std::optional<SDL_Event> waited_;  // taken from the queue by WaitForEvents
     WindowPlacement windowed_;
+    ShownFrame shown_;
 };
 
 }  // namespace

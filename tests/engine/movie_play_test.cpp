@@ -37,6 +37,10 @@ public:
     platform::DisplayMode GetDisplayMode() const override { return {}; }
     void* NativeWindow() const override { return nullptr; }
     void PumpEvents(platform::InputSink&) override {}
+    bool WaitForEvents(uint32_t milliseconds) override {
+        clock += milliseconds;
+        return false;
+    }
     void Present(const uint16_t* pixels, int width, int height) override {
         ++presents;
         lastWidth = width;

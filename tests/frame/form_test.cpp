@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/vx.h"
 #include "frame/form.h"
 #include "frame/game_hooks.h"
 #include "frame/global_data.h"
@@ -105,6 +106,91 @@ TEST_F(FormTest, GameRunsOnlyWhileActiveAndQuitEndsThePump) {
     // the pump before its afterFrame.
     EXPECT_EQ(passes, 4);
     EXPECT_FALSE(headless->HasWindow());
+}
+
+// A game whose frames take a given time of the clock (as a presentation that
+// waits for the display does) and that counts the frames that saw the
+// count-down flag.
+class TimedGame : public GameController {
+public:
+    static inline platform::HeadlessBackend* backend = nullptr;
+    static inline uint32_t frameCostMs = 0;
+    static inline int frames = 0;
+    static inline int countdownTicks = 0;
+    static std::unique_ptr<GameController> Make() { return std::make_unique<TimedGame>(); }
+    void RunFrame() override {
+        ++frames;
+        countdownTicks += zo_Get_Tick_Data()[8] != 0 ? 1 : 0;
+        backend->AdvanceClock(frameCostMs);
+    }
+};
+
+// The pump gives the machine its time back between passes, at no cost to
+// the tick flags' cadence: 100 passes on the virtual clock.
+TEST_F(FormTest, PassesWaitForTheNextFrameOrTickEvent) {
+    struct Case {
+        const char* what;
+        bool active;
+        uint32_t frameCostMs;
+        uint32_t passMs;  // what each pass takes in all
+    };
+    const Case cases[] = {
+        {"a quick frame waits for the next sixtieth of a second", true, 0, 16},
+        {"a frame that waited for the display waits no more", true, 20, 20},
+        {"inactive, each pass waits for the next tick event", false, 0, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::UseHeadlessBackend();
+        headless = platform::CurrentHeadless();
+        TimedGame::backend = headless;
+        TimedGame::frameCostMs = c.frameCostMs;
+        TimedGame::frames = 0;
+        TimedGame::countdownTicks = 0;
+        MakeGameController = &TimedGame::Make;
+        AppActive = 0xFF;
+        if (!c.active) {
+            headless->QueueActivate(false);
+        }
+        zo_Tick_Data_Full();  // timers start afresh on this clock
+        const uint32_t start = headless->TickCount();
+        VornRunOptions options;
+        options.frameLimit = 100;
+        EXPECT_EQ(RunVorn(options), 0);
+        const uint32_t elapsed = headless->TickCount() - start;
+        EXPECT_EQ(elapsed, 100 * c.passMs);
+        EXPECT_EQ(TimedGame::frames, c.active ? 100 : 0);
+        if (c.active) {
+            EXPECT_NEAR(TimedGame::countdownTicks, elapsed / zo_Tick_Period(8), 1) << "flag 8 keeps its pace";
+        }
+    }
+}
+
+TEST_F(FormTest, InputEndsTheWaitOfAnInactivePump) {
+    MakeGameController = &TimedGame::Make;
+    TimedGame::backend = headless;
+    TimedGame::frameCostMs = 0;
+    TimedGame::frames = 0;
+    headless->QueueActivate(false);
+    zo_Tick_Data_Full();
+    int passes = 0;
+    uint32_t queuedAt = 0;
+    uint32_t firstFrameAt = 0;
+    VornRunOptions options;
+    options.frameLimit = 30;
+    options.afterFrame = [&] {
+        if (++passes == 10) {
+            headless->QueueActivate(true);
+            queuedAt = headless->TickCount();
+        }
+        if (TimedGame::frames == 1 && firstFrameAt == 0) {
+            firstFrameAt = headless->TickCount();
+        }
+    };
+    EXPECT_EQ(RunVorn(options), 0);
+    EXPECT_GT(queuedAt, 0u);
+    EXPECT_EQ(firstFrameAt, queuedAt) << "the next pass came at once and ran a frame";
+    EXPECT_EQ(TimedGame::frames, 20);
 }
 
 TEST_F(FormTest, MissingFontReportsTheErrorAndRunsOnWithoutAGame) {

@@ -143,6 +143,25 @@ TEST_F(SdlBackendTest, DesktopEventsReachTheSinkInOrder) {
     EXPECT_EQ(sink.log, expected);
 }
 
+TEST_F(SdlBackendTest, WaitingEndsWithAnEventAndLeavesItQueued) {
+    platform::Backend& backend = platform::CurrentBackend();
+    EXPECT_FALSE(backend.WaitForEvents(20)) << "nothing arrived";
+
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.windowID = SDL_GetWindowID(static_cast<SDL_Window*>(backend.NativeWindow()));
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = SDLK_ESCAPE;
+    event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    Push(event);
+    const Uint32 start = SDL_GetTicks();
+    EXPECT_TRUE(backend.WaitForEvents(60000));
+    EXPECT_LT(SDL_GetTicks() - start, 30000u) << "the key ended the wait";
+    LogSink sink;
+    backend.PumpEvents(sink);
+    EXPECT_EQ(sink.log, std::vector<std::string>{"key 27"});
+}
+
 TEST_F(SdlBackendTest, PresentsFramesAndSwitchesScreenModes) {
     platform::Backend& backend = platform::CurrentBackend();
     const std::vector<uint16_t> frame(800 * 600, 0x07E0);
