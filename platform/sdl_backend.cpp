@@ -50,9 +50,14 @@ public:
             return window_ != nullptr;
         }
         // Smooth scaling: the desktop is rarely a whole multiple of 800x600.
+        // A full-screen window starts at the desktop's size (see CoverDisplay).
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         const Uint32 flags = fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-        window_.reset(SDL_CreateWindow(title.c_str(), 0, 0, width, height, flags));
+        SDL_Rect area{0, 0, width, height};
+        if (fullScreen) {
+            SDL_GetDisplayBounds(0, &area);
+        }
+        window_.reset(SDL_CreateWindow(title.c_str(), area.x, area.y, area.w, area.h, flags));
         if (!window_) {
             std::fprintf(stderr, "SDL window: %s\n", SDL_GetError());
             return false;
@@ -90,6 +95,7 @@ public:
         }
         if (fullScreen) {
             RememberWindowedPlacement();
+            CoverDisplay();
             SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
         } else {
             SDL_SetWindowFullscreen(window_.get(), 0);
@@ -229,6 +235,20 @@ private:
     void RememberWindowedPlacement() {
         SDL_GetWindowPosition(window_.get(), &windowed_.x, &windowed_.y);
         SDL_GetWindowSize(window_.get(), &windowed_.width, &windowed_.height);
+    }
+
+    // A full-screen window takes the desktop's size itself before it asks
+    // for full screen. SDL lays the picture out for the desktop's size at
+    // once, but on an X server without a window manager nobody else resizes
+    // the window and no size event ever says so: the picture would hang off
+    // the window's edges.
+    void CoverDisplay() {
+        SDL_Rect area{};
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_.get())), &area) != 0) {
+            return;
+        }
+        SDL_SetWindowPosition(window_.get(), area.x, area.y);
+        SDL_SetWindowSize(window_.get(), area.w, area.h);
     }
 
     void ApplyWindowedPlacement() {
