@@ -76,14 +76,16 @@ TEST(UiLayout, MessageBoxesHoldTheirTextMarkerAndButtons) {
         const vxfmt::Picture* frame = screen.Find(box.picture);
         const vxfmt::Picture* marker = screen.Find("滑鼠0001.tga");
         ASSERT_TRUE(frame && marker);
-        EXPECT_LE(272 + marker->width, frame->width);
-        EXPECT_LE(box.markerY + marker->height, frame->height);
+        // Right and bottom edges of the box, from its origin.
+        const int right = frame->ownX + frame->width, bottom = frame->ownY + frame->height;
+        EXPECT_LE(272 + marker->ownX + marker->width, right);
+        EXPECT_LE(box.markerY + marker->ownY + marker->height, bottom);
         for (const char* button : {"talkbox_ok_01.tga", "talkbox_no_01.tga", "talkbox_ok_03.tga", "talkbox_no_02.tga"}) {
             const vxfmt::Picture* picture = screen.Find(button);
             ASSERT_TRUE(picture) << button;
             EXPECT_LE(picture->width, 48) << button;  // NO starts 48 px to the right of OK
-            EXPECT_LE(272 + picture->ownX + picture->width, frame->width) << button;
-            EXPECT_LE(box.buttonRow + picture->ownY + picture->height, frame->height) << button;
+            EXPECT_LE(272 + picture->ownX + picture->width, right) << button;
+            EXPECT_LE(box.buttonRow + picture->ownY + picture->height, bottom) << button;
         }
     }
 }
