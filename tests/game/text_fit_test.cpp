@@ -34,6 +34,7 @@
 #include "game/rules/land_rules.h"
 #include "game/rules/rules_text.h"
 #include "game/screens/chance_destiny.h"
+#include "game/screens/gamble_02.h"
 #include "game/screens/game_play.h"
 #include "game/screens/new_game_role.h"
 #include "game/screens/new_game_set.h"
@@ -63,12 +64,25 @@ std::ostream& operator<<(std::ostream& out, const Area& a) {
     return out << "x " << a.left << ".." << a.right << ", y " << a.top << ".." << a.bottom;
 }
 
+// The picture a text is written on, where its panel is a dark (or light)
+// part painted into a larger picture: every ink pixel must fall on it.
+struct Ground {
+    const char* picture;
+    const char* package;
+    int32_t x, y;  // where the game draws the picture
+    bool dark;     // white text on a dark panel, else dark text on a light one
+};
+
 // One text as the game writes it.
 struct Written {
     Written(std::string what_, std::string text_, Font font_, int32_t x_, int32_t y_, Area panel_,
             std::optional<Area> keepClear_ = std::nullopt)
         : what(std::move(what_)), text(std::move(text_)), font(font_), x(x_), y(y_), panel(panel_),
           keepClear(keepClear_) {}
+    Written(std::string what_, std::string text_, Font font_, int32_t x_, int32_t y_, Area panel_, Ground ground_)
+        : Written(std::move(what_), std::move(text_), font_, x_, y_, panel_) {
+        ground = ground_;
+    }
 
     std::string what;
     std::string text;  // Big5
@@ -76,6 +90,7 @@ struct Written {
     int32_t x, y;
     Area panel;
     std::optional<Area> keepClear;  // something drawn over the panel that the text must not run under
+    std::optional<Ground> ground;
 };
 
 constexpr Area kScreen{0, 0, 800, 600};
@@ -88,8 +103,9 @@ std::string Big5(const char* utf8) { return platform::Utf8ToBig5(utf8); }
 // ---- ink ----
 
 struct Ink {
-    Area box;                  // around every ink pixel
+    Area box;                    // around every ink pixel
     int32_t underKeepClear = 0;  // ink pixels inside the written text's keepClear area
+    std::vector<std::pair<int32_t, int32_t>> dots;  // every ink pixel, when the text has a ground
 };
 
 std::optional<Ink> InkOf(const Written& w) {
@@ -117,7 +133,8 @@ std::optional<Ink> InkOf(const Written& w) {
             }
             const Area dot{x - kMargin, y - kMargin, x - kMargin + 1, y - kMargin + 1};
             if (!ink) {
-                ink = Ink{dot};
+                ink.emplace();
+                ink->box = dot;
             } else {
                 const Area& box = ink->box;
                 ink->box = Area{std::min(box.left, dot.left), std::min(box.top, dot.top), std::max(box.right, dot.right),
@@ -125,6 +142,9 @@ std::optional<Ink> InkOf(const Written& w) {
             }
             if (w.keepClear && w.keepClear->Overlaps(dot)) {
                 ++ink->underKeepClear;
+            }
+            if (w.ground) {
+                ink->dots.emplace_back(dot.left, dot.top);
             }
         }
     }
@@ -176,6 +196,31 @@ std::vector<Written> BoxesOpenedBy(const std::string& what, const std::function<
         ADD_FAILURE() << what << ": no message box opened";
     }
     return written;
+}
+
+int32_t Brightness(uint16_t pixel) {
+    const int32_t r = (pixel >> 11) << 3, g = ((pixel >> 5) & 63) << 2, b = (pixel & 31) << 3;
+    return (r * 299 + g * 587 + b * 114) / 1000;
+}
+
+// The ink pixels that do not fall on the ground's panel (or off the screen).
+int32_t InkOffTheGround(const Ink& ink, const Ground& ground) {
+    const PictureRecord& picture = Picture(ground.picture, ground.package);
+    // Where the picture is transparent the screen stays the opposite of the
+    // panel, so ink there counts as off it.
+    std::fill_n(GData.BackBuffer, size_t{800} * 600, ground.dark ? uint16_t{0xFFFF} : uint16_t{0});
+    GameMain->DrawPic(&picture, ground.x, ground.y, 0, 0);
+    constexpr int32_t kDarkBelow = 96, kLightAbove = 150;
+    int32_t off = 0;
+    for (const auto& [x, y] : ink.dots) {
+        if (x < 0 || y < 0 || x >= GData.ScreenW || y >= GData.ScreenH) {
+            ++off;
+            continue;
+        }
+        const int32_t light = Brightness(GData.BackBuffer[static_cast<size_t>(y) * GData.ScreenW + x]);
+        off += ground.dark ? (light >= kDarkBelow ? 1 : 0) : (light <= kLightAbove ? 1 : 0);
+    }
+    return off;
 }
 
 // ---- the widest real values ----
@@ -255,6 +300,11 @@ protected:
         if (w.keepClear) {
             EXPECT_EQ(ink->underKeepClear, 0)
                 << platform::Big5ToUtf8(w.text) << "\n  ink " << ink->box << "\n  runs under " << *w.keepClear;
+        }
+        if (w.ground) {
+            EXPECT_EQ(InkOffTheGround(*ink, *w.ground), 0)
+                << platform::Big5ToUtf8(w.text) << "\n  ink " << ink->box << "\n  leaves the panel painted in "
+                << w.ground->picture;
         }
     }
 
@@ -420,13 +470,15 @@ std::vector<Written> TextFitTest::Everything() {
                        PictureArea(marker, 546, 408, 0)});
     }
 
-    // The card shop: the chosen card's price and help; the own list's prices.
-    const Area pocket{316 + 4, 318 + 4, 708 - 4, 430 - 4};
+    // The card shop: the chosen card's price and help on the dark pocket;
+    // the own list's prices.
+    const Ground shopPanel{"商店_02.TGA", R"(data\Ani\Store.Ani)", 288, 64, true};
     const PictureRecord& buy = Picture("商店_buy_02.TGA", R"(data\Ani\Store.Ani)");
     for (int32_t k = 1; k <= 12; ++k) {
         all.push_back({"shop help of card " + std::to_string(k), CardHelpText()[static_cast<size_t>(k - 1)],
-                       Font::Text18, 330, 370, pocket});
+                       Font::Text18, 330, 370, kScreen, shopPanel});
     }
+    const Area pocket{316 + 4, 318 + 4, 708 - 4, 430 - 4};
     all.push_back({"shop buy price", "20979", Font::Text18, 465, 336, pocket, PictureArea(buy, 288, 64, 0)});
     all.push_back({"shop sell price", "1999", Font::Text18, 156, 178 + 25 * 7, Area{14, 152, 250, 440}});
 
@@ -437,7 +489,8 @@ std::vector<Written> TextFitTest::Everything() {
     for (int c = 0; c < 5; ++c) {
         const int32_t top = 104 + 24 * 11;
         all.push_back({"stock column " + std::to_string(c), cells[c], Font::Text18, columns[c], 108 + 24 * 11,
-                       Area{columns[c] - 5 + (c == 0 ? 0 : 3), top, columns[c + 1] - 3, top + 23}});
+                       Area{columns[c] - 5 + (c == 0 ? 0 : 3), top, columns[c + 1] - 3, top + 23},
+                       Ground{"股市_01.TGA", R"(data\Ani\Stock.Ani)", 304, 0, true}});
     }
     all.push_back({"stock deposit", std::to_string(2147483647), Font::Text18, 658, 16, Area{550, 8, 790, 74}});
     all.push_back({"stock share value", "99999999.99", Font::Text18, 658, 48, Area{550, 8, 790, 74}});
@@ -484,22 +537,79 @@ std::vector<Written> TextFitTest::Everything() {
     // choice and of a bankruptcy, the bank and the trading keypad.
     for (int32_t k = 1; k <= 12; ++k) {
         all.push_back({"album help of card " + std::to_string(k), CardHelpText()[static_cast<size_t>(k - 1)],
-                       Font::Text18, 322, 322, Area{314, 314, 704, 414}});
+                       Font::Text18, 322, 322, Area{314, 314, 704, 414},
+                       Ground{"地圖.tga", R"(data\Ani\MapInfo.Ani)", 0, 0, false}});
     }
     for (int role = 0; role < kRoleCount; ++role) {
+        const Ground panel{"新遊戲_08.tga", R"(data\Ani\NewGame.Ani)", 0, 0, true};
         all.push_back({"character text", RoleUpperText[static_cast<size_t>(role)], Font::Text18, 32, 32,
-                       Area{28, 28, 412, 348}});
+                       Area{28, 28, 412, 348}, panel});
         all.push_back({"character text", RoleLowerText[static_cast<size_t>(role)], Font::Text18, 32, 200,
-                       Area{28, 28, 412, 348}});
+                       Area{28, 28, 412, 348}, panel});
     }
     const PictureRecord& smallBox = Picture("talkbox_01.tga", R"(data\Ani\MsgBox.Ani)");
     all.push_back({"target choice", Big5("請選擇使用對象!"), Font::Text18, 282, 323, BoxInside(&smallBox, 256, 224)});
     all.push_back({"bankruptcy", Big5("『 ") + name + Big5(" 』破產!"), Font::Text18, 282, 323,
                    BoxInside(&smallBox, 256, 224)});
-    all.push_back({"bank cash", Big5("現金 : 2147483647"), Font::Text18, 300, 228, Area{292, 216, 528, 288}});
-    all.push_back({"bank deposit", Big5("存款 : 2147483647"), Font::Text18, 300, 256, Area{292, 216, 528, 288}});
-    all.push_back({"bank amount", "2147483647", Font::Text18, 300, 350, Area{292, 310, 528, 382}});
+    const Ground bank{"銀行_01.tga", R"(data\Ani\Bank.Ani)", 256, 100, true};
+    all.push_back({"bank cash", Big5("現金 : 2147483647"), Font::Text18, 300, 228, Area{292, 216, 528, 288}, bank});
+    all.push_back({"bank deposit", Big5("存款 : 2147483647"), Font::Text18, 300, 256, Area{292, 216, 528, 288}, bank});
+    for (const char* mode : {"存款", "取款"}) {
+        all.push_back({"bank mode", Big5(mode), Font::Text18, 300, 320, Area{292, 310, 528, 382}, bank});
+    }
+    all.push_back({"bank amount", "2147483647", Font::Text18, 300, 350, Area{292, 310, 528, 382}, bank});
     all.push_back({"keypad amount", "2147483647", Font::Text18, 64, 142, Area{40, 134, 266, 170}});
+
+    // The settings' values, right of their labels and left of the cycle
+    // buttons (x 550) on the rows at y 188, 256 and 321.
+    all.push_back({"settings seats", "4", Font::Text18, 298, 205, Area{290, 192, 550, 234}});
+    for (const char* board : {"魔幻森林", "荒蕪大陸"}) {
+        all.push_back({"settings board", Big5(board), Font::Text18, 298, 273, Area{290, 260, 550, 302}});
+    }
+    for (const std::string& days : {Big5("不限制時間"), "1200" + Big5("天")}) {
+        all.push_back({"settings days", days, Font::Text18, 298, 337, Area{290, 325, 550, 367}});
+    }
+
+    // The save slots: year and date left of the board thumbnail (x 243).
+    for (const int32_t slotY : {121, 239, 357}) {
+        all.push_back({"slot year", "1003", Font::Text24, 168, slotY + 23, Area{154, slotY, 243, slotY + 118}});
+        all.push_back({"slot date", "12/28", Font::Text24, 164, slotY + 55, Area{154, slotY, 243, slotY + 118}});
+    }
+
+    // Player information: five rows of values in four columns 152 px apart.
+    for (int column = 0; column < 4; ++column) {
+        const int32_t x = 178 + 152 * column;
+        for (int row = 0; row < 5; ++row) {
+            all.push_back({"player information", std::to_string(2147483647), Font::Text18, x, 320 + 32 * row,
+                           Area{x, 312, std::min(x + 150, 764), 480},
+                           Ground{"玩家資訊_01.tga", R"(data\Ani\MapInfo.Ani)", 0, 0, false}});
+        }
+    }
+
+    // The dice table: each seat's cash left of its portrait; each field's
+    // odds inside the field.
+    for (int seat = 0; seat < 4; ++seat) {
+        const int32_t top = 144 * seat;
+        all.push_back({"dice table cash", std::to_string(kBigMoney), Font::Text24, 32, 56 + top,
+                       Area{0, top + 50, 148, top + 84}});
+    }
+    for (int field = 1; field <= kGambleFields; ++field) {
+        const T_GambleField& f = TableFields[static_cast<size_t>(field)];
+        all.push_back({"dice table odds", "x" + std::to_string(TableOdds[static_cast<size_t>(field)]), Font::Text18,
+                       f.LabelX, f.LabelY, Area{f.X, f.Y, f.X + f.W, f.Y + f.H}});
+    }
+
+    // The card duel: names and stakes on the name plates, the prompt on the
+    // felt between the hands.
+    for (const auto& plate : {std::pair{32, 176}, std::pair{608, 176}, std::pair{32, 400}, std::pair{608, 400}}) {
+        const Area onPlate{plate.first + 4, plate.second + 4, plate.first + 160 - 4, plate.second + 72 - 4};
+        all.push_back({"duel name", name, Font::Text18, plate.first + 16, plate.second + 8, onPlate});
+        all.push_back({"duel stake", landName, Font::Text18, plate.first + 16, plate.second + 48, onPlate});
+        all.push_back({"duel stake", std::to_string(kBigMoney), Font::Text18, plate.first + 16, plate.second + 48,
+                       onPlate});
+    }
+    all.push_back({"duel prompt", FormatText("『 %s 』請抽牌", name.c_str()), Font::Text18, 232, 262,
+                   Area{224, 236, 576, 324}});
     return all;
 }
 

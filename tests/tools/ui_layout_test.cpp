@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "tests/tools/ui_screen.h"
@@ -86,6 +87,24 @@ TEST(UiLayout, MessageBoxesHoldTheirTextMarkerAndButtons) {
             EXPECT_LE(picture->width, 48) << button;  // NO starts 48 px to the right of OK
             EXPECT_LE(272 + picture->ownX + picture->width, right) << button;
             EXPECT_LE(box.buttonRow + picture->ownY + picture->height, bottom) << button;
+        }
+    }
+}
+
+// A five-character company name ends a few pixels before its price; a rule
+// brighter than the dark band must part every two columns on every row.
+TEST(UiLayout, StockSheetPartsItsColumns) {
+    uitest::Screen screen;
+    screen.Load("Stock.Ani");
+    screen.Fill(uitest::Rgb565(0, 0, 0));
+    screen.Draw("股市_01.TGA", 304, 0);
+    for (int row = 0; row < 12; ++row) {
+        const int y = 104 + 24 * row + 11;
+        for (const int column : {426, 512, 598, 684}) {
+            const int band = uitest::Brightness(screen.At(column - 10, y));
+            int rule = 0;
+            for (int x = column - 5; x < column; ++x) rule = std::max(rule, uitest::Brightness(screen.At(x, y)));
+            EXPECT_GT(rule, band + 40) << "row " << row << ", before the column at x " << column;
         }
     }
 }
