@@ -547,6 +547,29 @@ std::vector<Written> TextFitTest::Everything() {
         all.push_back({"character text", RoleLowerText[static_cast<size_t>(role)], Font::Text18, 32, 200,
                        Area{28, 28, 412, 348}, panel});
     }
+    // The monthly ranking's totals over the four figures on the podium: on
+    // the screen and clear of each other.
+    const std::pair<int32_t, int32_t> podium[] = {{447, 315}, {350, 337}, {543, 365}, {634, 388}};
+    for (size_t place = 0; place < 4; ++place) {
+        const auto [x, y] = podium[place];
+        const auto [nextX, nextY] = podium[(place + 1) % 4];
+        const std::string total = std::to_string(2147483647);
+        all.push_back({"ranking total", total, Font::Border12, x - 16, y - 64, kScreen,
+                       Area{nextX - 16 - 1, nextY - 64 - 1, nextX - 16 + TText::Width12(total) + 1, nextY - 64 + 13}});
+    }
+
+    // The seat labels over the character screen's seat tiles, on the seats'
+    // bar (x 176..592, y 462..576).
+    const PictureRecord& seatMarker = Picture("新遊戲_07.tga", R"(data\Ani\NewGame.Ani)");
+    for (int seat = 0; seat < 4; ++seat) {
+        const Area bar{176, 462, 592, 576};
+        for (const char* who : {"電腦", "玩家"}) {
+            all.push_back({"seat label", Big5(who), Font::Text24, seatMarker.OwnX + 68 + 80 * seat, seatMarker.OwnY - 4,
+                           bar});
+        }
+        all.push_back({"seat number", std::to_string(seat + 1) + "P", Font::Border12, seatMarker.OwnX + 62 + 80 * seat,
+                       seatMarker.OwnY + 26, bar});
+    }
     const PictureRecord& smallBox = Picture("talkbox_01.tga", R"(data\Ani\MsgBox.Ani)");
     all.push_back({"target choice", Big5("請選擇使用對象!"), Font::Text18, 282, 323, BoxInside(&smallBox, 256, 224)});
     all.push_back({"bankruptcy", Big5("『 ") + name + Big5(" 』破產!"), Font::Text18, 282, 323,
