@@ -227,12 +227,13 @@ int32_t InkOffTheGround(const Ink& ink, const Ground& ground) {
 
 std::string NameOfSeat(int seat) { return FieldText(GameData.Players[seat].Name); }
 
-// The index of the land of `types` whose name is widest.
+// The index of the land of `types` (of any type when none are given) whose
+// name is widest.
 int32_t WidestNamedLand(std::initializer_list<int32_t> types) {
     int32_t best = -1;
     for (int32_t k = 0; k < GameData.LandCount; ++k) {
         const T_LandData& land = GameData.Lands[k];
-        if (std::find(types.begin(), types.end(), land.LandType) == types.end()) {
+        if (types.size() > 0 && std::find(types.begin(), types.end(), land.LandType) == types.end()) {
             continue;
         }
         if (best < 0 || TText::Width18(FieldText(land.LandName)) > TText::Width18(FieldText(GameData.Lands[best].LandName))) {
@@ -500,10 +501,11 @@ std::vector<Written> TextFitTest::Everything() {
     all.push_back({"HUD date", "1003/12/28", Font::Text24, 124, 28, Area{124, 28, 244, 52}});
     all.push_back({"HUD day count", "9999" + Big5("天"), Font::Text24, 256, 28, Area{256, 28, 340, 52}});
     all.push_back({"HUD name", name + Big5("(電腦)"), Font::Text18, 256, 524, Area{256, 524, 500, 542}});
-    all.push_back({"HUD place", Big5("地名 : ") + landName, Font::Text18, 256, 544, Area{256, 544, 520, 562}});
+    const std::string anyLandName = FieldText(GameData.Lands[WidestNamedLand({})].LandName);
+    all.push_back({"HUD place", Big5("地名 : ") + anyLandName, Font::Text18, 256, 544, Area{256, 544, 520, 562}});
     all.push_back({"HUD price index", Big5("物價指數 : 99.99"), Font::Text18, 256, 564, Area{256, 564, 500, 582}});
     const PictureRecord& frame = Picture("說明框.tga", R"(data\Ani\More.Ani)");
-    T_LandData widest = GameData.Lands[WidestNamedLand({ltGoldLot, ltLot})];
+    T_LandData widest = GameData.Lands[WidestNamedLand({})];
     widest.LandType = ltGoldLot;
     widest.Level = bkHotel;
     widest.Owner = 1;
