@@ -77,7 +77,7 @@ void T_ChanceDestiny::ApplyCard(int32_t player) { ApplyChanceDestinyCard(Card, p
 void T_ChanceDestiny::Finish() {
     ApplyCard(Target - 1);
     RemoveScreen(this);  // frees this screen
-    EndTurnOnceArrived(kEndPauseTicks);
+    EndTurn(kEndPauseTicks);
 }
 
 void T_ChanceDestiny::Act() {

@@ -48,7 +48,6 @@ TEST_F(ChanceScreen, TheSquareDecidesChanceOrDestinyAndTheClockDecidesTheCard) {
 }
 
 TEST_F(ChanceScreen, AClickAppliesTheCardAndEndsTheTurnAboveItsNotice) {
-    ArriveCurrentSeat();
     GameData.Lands[1].Owner = 1;
     GameData.Lands[1].Level = 2;
     SetClock(9);  // chance card 10: one floor goes
@@ -70,7 +69,6 @@ TEST_F(ChanceScreen, AClickAppliesTheCardAndEndsTheTurnAboveItsNotice) {
 }
 
 TEST_F(ChanceScreen, WithoutAClickTheCardWaitsItsCountDownOfTickPeriods) {
-    ArriveCurrentSeat();
     SetClock(19);  // destiny card 20: the lottery
     OpenChanceDestiny(2, 60, {});
     ASSERT_EQ(ChanceDestiny->Card, 20);
