@@ -122,6 +122,21 @@ TEST_F(FormTest, MissingFontReportsTheErrorAndRunsOnWithoutAGame) {
     EXPECT_EQ(headless->PresentCount(), 3u) << "the window keeps showing frames until closed";
 }
 
+// A path file that is a link (to a file of the player's, say) is replaced by
+// a file of its own; what the link pointed to stays as it was.
+TEST_F(FormTest, PathFileReplacesALinkAndLeavesItsTargetAlone) {
+    const std::filesystem::path target = windowsDir / "notes.txt";
+    std::ofstream(target) << "the player's own notes\n";
+    std::filesystem::create_symlink(target, windowsDir / kPathFileName);
+    VornRunOptions options;
+    options.frameLimit = 1;
+    EXPECT_EQ(RunVorn(options), 0);
+    EXPECT_EQ(ReadFile(target), "the player's own notes\n");
+    EXPECT_FALSE(std::filesystem::is_symlink(windowsDir / kPathFileName));
+    EXPECT_EQ(ReadFile(windowsDir / kPathFileName), "path=" + std::filesystem::current_path().string() + "\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(windowsDir), {}), 2) << "no temporary file left";
+}
+
 TEST_F(FormTest, UnwritablePathFileStopsBeforeAnyWindow) {
     const std::filesystem::path blocker = windowsDir / "not_a_directory";
     std::ofstream(blocker) << "x";
