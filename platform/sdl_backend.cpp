@@ -177,9 +177,9 @@ public:
 
     void ShowMessageBox(const std::string& caption, const std::string& text) override {
         std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-        if (window_) {
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), window_.get());
-        }
+        // Before the window exists the box stands on its own: an error at
+        // start-up is seen even when the game was started from a menu.
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), window_.get());
     }
 
 private:

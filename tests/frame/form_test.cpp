@@ -117,7 +117,9 @@ TEST_F(FormTest, MissingFontReportsTheErrorAndRunsOnWithoutAGame) {
     const int exitCode = RunVorn(options);
     std::filesystem::current_path(built);
     EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(headless->MessageBoxes().size(), 1u);
+    ASSERT_EQ(headless->MessageBoxes().size(), 1u);
+    EXPECT_EQ(headless->MessageBoxes()[0].second, "File not found\ndata\\font\\CQ2424.Fnt")
+        << "the box names the missing file";
     EXPECT_EQ(FakeGame::made, 0) << "start-up stopped at the fonts";
     EXPECT_EQ(headless->PresentCount(), 3u) << "the window keeps showing frames until closed";
 }
@@ -144,7 +146,8 @@ TEST_F(FormTest, UnwritablePathFileStopsBeforeAnyWindow) {
     VornRunOptions options;
     options.frameLimit = 3;
     EXPECT_EQ(RunVorn(options), 1);
-    EXPECT_EQ(headless->MessageBoxes().size(), 1u);
+    ASSERT_EQ(headless->MessageBoxes().size(), 1u);
+    EXPECT_EQ(headless->MessageBoxes()[0].second, "File access denied\n" + (blocker / kPathFileName).string());
     EXPECT_EQ(headless->PresentCount(), 0u);
     EXPECT_FALSE(headless->HasWindow());
 }
