@@ -45,7 +45,11 @@ void WritePathFile() {
     }
 }
 
-void PumpMoviesThroughFrameInput(void* /*context*/) { PumpFrameEvents(); }
+// A movie stops once the player has closed the window.
+bool PumpMoviesThroughFrameInput(void* /*context*/) {
+    PumpFrameEvents();
+    return QuitFlag == 0;
+}
 
 // Everything up to the text renderer. A failure here throws; what was set up
 // before it stays.
