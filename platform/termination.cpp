@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -83,22 +84,10 @@ void EndChildProcesses() {
     }
 }
 
-}  // namespace
-
-TerminationWatch::TerminationWatch() {
-    const sigset_t signals = WatchedSignals();
-    ::pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-    thread_ = std::thread(&TerminationWatch::Watch, this);
-}
-
-TerminationWatch::~TerminationWatch() {
-    done_ = true;
-    thread_.join();
-}
-
-void TerminationWatch::Watch() {
-    const sigset_t signals = WatchedSignals();
-    while (!done_ && request == 0) {
+// Waits for a request; then gives the game a moment to close (done) and
+// ends it when it has not.
+void Watch(const std::atomic<bool>& done, const sigset_t signals) {
+    while (!done && request == 0) {
         if (const int signal = ::sigtimedwait(&signals, nullptr, &kPoll); signal > 0) {
             Request(signal);
         }
@@ -106,17 +95,30 @@ void TerminationWatch::Watch() {
     // The game closes by itself at its next frame; an error box in the way
     // is taken down meanwhile.
     const Clock::time_point deadline = Clock::now() + kGrace;
-    while (!done_ && Clock::now() < deadline) {
+    while (!done && Clock::now() < deadline) {
         if (openBoxes > 0) {
             EndChildProcesses();
         }
         std::this_thread::sleep_for(kBoxCheck);
     }
-    if (!done_) {
+    if (!done) {
         const int reason = request;
         std::fprintf(stderr, "The game did not close in time and is ended.\n");
         std::_Exit(reason > 0 ? 128 + reason : 1);
     }
+}
+
+}  // namespace
+
+TerminationWatch::TerminationWatch() {
+    const sigset_t signals = WatchedSignals();
+    ::pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    thread_ = std::thread(&Watch, std::cref(done_), signals);
+}
+
+TerminationWatch::~TerminationWatch() {
+    done_ = true;
+    thread_.join();
 }
 
 bool TerminationRequested() { return request != 0; }

@@ -22,8 +22,6 @@ public:
     TerminationWatch& operator=(const TerminationWatch&) = delete;
 
 private:
-    void Watch();
-
     std::atomic<bool> done_{false};
     std::thread thread_;
 };
