@@ -63,6 +63,8 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# Without these a signal would end the test without its EXIT trap.
+trap 'exit 1' INT TERM HUP
 
 if [ -n "${VORN_SMOKE_LOAD:-}" ]; then
     for _ in $(seq "$(nproc)"); do
