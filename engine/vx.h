@@ -245,12 +245,13 @@ void zo_MMP3_Free();
 void zo_Play_Sound(const char* wavPath);
 
 // Blocking engine loops (movies) call this to keep the window's events flowing
-// through the frame's input handlers.
-using zo_PumpFn = void (*)(void* context);
+// through the frame's input handlers. It returns false once the program is
+// closing: a movie then stops where it is.
+using zo_PumpFn = bool (*)(void* context);
 void zo_Set_Event_Pump(zo_PumpFn pump, void* context);
 
 int32_t zo_DShow_Init(int32_t width, int32_t height, void* device, void* surface);
-// Plays to the end before it returns, presenting frames and pumping input.
-// A missing file returns at once.
+// Plays to the end before it returns, presenting frames and pumping input,
+// unless the pump says the program is closing. A missing file returns at once.
 void zo_DShow_Play_Movie_Not_Scale(const char* path);
 void zo_DShow_Free();

@@ -12,10 +12,12 @@
 #include <memory>
 #include <optional>
 
+#include "platform/lost_display.h"
 #include "platform/platform.h"
 #include "platform/sdl_keys.h"
 #include "platform/sdl_renderer.h"
 #include "platform/shown_frame.h"
+#include "platform/termination.h"
 
 namespace platform {
 
@@ -32,12 +34,14 @@ public:
         videoReady_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         if (!videoReady_) {
             std::fprintf(stderr, "SDL video: %s\n", SDL_GetError());
+        } else {
+            EndGameOnLostDisplay(nullptr);
         }
     }
 
     ~SdlBackend() override {
         CloseWindow();
-        if (videoReady_) {
+        if (videoReady_ && !DisplayLost()) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
         }
     }
@@ -68,6 +72,7 @@ public:
             window_.reset();
             return false;
         }
+        EndGameOnLostDisplay(window_.get());
         SDL_RenderSetLogicalSize(renderer_.get(), width, height);
         logicalWidth_ = width;
         logicalHeight_ = height;
@@ -80,6 +85,14 @@ public:
 
     void CloseWindow() override {
         shown_.Forget();
+        if (DisplayLost()) {
+            // Left to the end of the process: destroying them would wait
+            // for a server that is gone.
+            static_cast<void>(texture_.release());
+            static_cast<void>(renderer_.release());
+            static_cast<void>(window_.release());
+            return;
+        }
         texture_.reset();
         renderer_.reset();
         window_.reset();
@@ -216,9 +229,13 @@ public:
 
     void ShowMessageBox(const std::string& caption, const std::string& text) override {
         std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-        if (window_) {
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), window_.get());
+        if (TerminationRequested()) {
+            return;  // nobody is waiting for it any more
         }
+        // Before the window exists the box stands on its own: an error at
+        // start-up is seen even when the game was started from a menu.
+        const OpenBoxScope open;
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), window_.get());
     }
 
 private:

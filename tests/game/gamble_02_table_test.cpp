@@ -16,6 +16,7 @@ class DiceTable : public rulestest::RulesTest {
 protected:
     void SetUp() override {
         RulesTest::SetUp();
+        ArriveCurrentSeat();  // the table is entered on arrival
         Open();
     }
     void TearDown() override {
@@ -230,6 +231,17 @@ TEST_F(DiceTable, TheExitShowsOnlyWithoutChipsAndEndsTheTurn) {
     EXPECT_EQ(Gamble_02, nullptr);
     EXPECT_EQ(EndPauses(), std::vector<int32_t>{6});
     EXPECT_EQ(Cash(1), 10000);
+}
+
+// Entered by the green casino card before the roll: leaving the table hands
+// the turn back to the roll still to come.
+TEST_F(DiceTable, EnteredByACardAsTheTurnStartsTheTableEndsNoTurn) {
+    GameData.NextPlayerNo = GameData.CurPlayerNo;
+    Frame();
+    ClickAt(20, 570);
+    EXPECT_EQ(Gamble_02, nullptr);
+    EXPECT_TRUE(EndPauses().empty());
+    EXPECT_EQ(TurnBusy, 0);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "scripted_person.h"
+#include "turn_watch.h"
 #include "whole_game_runner.h"
 
 namespace {
@@ -164,6 +165,7 @@ protected:
 
 TEST_P(MixedGame, TwoPeopleAndTwoComputersPlayFiftyTurns) {
     playtest::ScriptedPerson person;
+    turnwatch::TurnWatch turns;
     const auto& errors = platform::CurrentHeadless()->MessageBoxes();
     uint32_t turn = GameData.TurnCount;
     int framesThisTurn = 0;
@@ -178,9 +180,12 @@ TEST_P(MixedGame, TwoPeopleAndTwoComputersPlayFiftyTurns) {
         const bool quiet = MovesNoMoney(top);
         const auto moneyBefore = SeatsMoney();
         const uint32_t interestDayBefore = GameData.LastInterestDay;
+        turns.Before(top == GamePlay);
 
         Frame();
         ++frames;
+        turns.After();
+        ASSERT_EQ(turns.Broken(), "") << "after a frame of " << topName << "; " << TurnState();
 
         ASSERT_EQ(errors.size(), errorsBefore_)
             << "an error box: " << errors.back().second << " (" << topName << " on top; " << TurnState() << ")";

@@ -54,23 +54,44 @@ TEST_F(EndScreens, TheClickOnGameOverReturnsToTheTitle) {
     EXPECT_EQ(ObjectCount(), 1);
 }
 
-TEST_F(EndScreens, TheBankruptcyNoticeClosesOnAClickAndEndsTheTurn) {
+// The click ends the turn only when seat 2 fell in the middle of its own
+// turn; settled between turns, the seat about to play still has its turn.
+TEST_F(EndScreens, TheBankruptcyNoticeClosesOnAClickAndEndsOnlyTheFallenSeatsTurn) {
+    struct Case {
+        const char* name;
+        uint8_t cur, next;
+        bool endsTurn;
+    };
+    const Case cases[] = {
+        {"seat 1 about to play", 1, 1, false},
+        {"seat 2 had rolled", 2, 3, true},
+        {"seat 1 had rolled", 1, 3, false},
+    };
     StartBoard();
     GameData.Status[1].Bankrupt = 1;
-    OpenBankrupt(2, BoardBackground());
-    OpenBankrupt(3, BoardBackground());  // ignored: one notice at a time
-    ASSERT_NE(WinLose, nullptr);
-    EXPECT_EQ(WinLose->Player, 2);
-    EXPECT_EQ(ObjectCount(), 2);
-    Frame();
-    SavePreview("bankrupt");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameData.CurPlayerNo = c.cur;
+        GameData.NextPlayerNo = c.next;
+        OpenBankrupt(2, BoardBackground());
+        OpenBankrupt(3, BoardBackground());  // ignored: one notice at a time
+        ASSERT_NE(WinLose, nullptr);
+        EXPECT_EQ(WinLose->Player, 2);
+        EXPECT_EQ(ObjectCount(), 2);
+        Frame();
+        SavePreview("bankrupt");
 
-    TurnBusy = 0;
-    GData.LeftUp = 1;
-    Frame();
-    EXPECT_EQ(WinLose, nullptr);
-    EXPECT_EQ(ObjectCount(), 2) << "the end-of-turn pause takes its place";
-    EXPECT_NE(TurnBusy, 0);
+        TurnBusy = 0;
+        GData.LeftUp = 1;
+        Frame();
+        EXPECT_EQ(WinLose, nullptr);
+        EXPECT_EQ(ObjectCount(), c.endsTurn ? 2 : 1) << "the end-of-turn pause takes its place, or the board";
+        EXPECT_EQ(TurnBusy != 0, c.endsTurn);
+        while (ObjectCount() > 1) {
+            UI_Manage->DelObj(UI_Manage->UI_List.Head->Id);
+        }
+        TurnBusy = 0;
+    }
 }
 
 TEST_F(EndScreens, VictoryPlaysTheWinnersEndingAndItsEndReturnsToTheTitle) {

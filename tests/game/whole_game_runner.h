@@ -26,6 +26,7 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "support/engine_session.h"
+#include "turn_watch.h"
 
 namespace wholegame {
 
@@ -162,6 +163,7 @@ public:
         uint8_t* const flags = zo_Get_Tick_Data();
         Result result;
         MoneyWatch money;
+        turnwatch::TurnWatch turns;
         uint32_t lastTurn = GameData.TurnCount;
         uint64_t sinceTurn = 0;
         for (;;) {
@@ -169,7 +171,11 @@ public:
             zo_Show_Map(nullptr, 0, 0, nullptr, nullptr, 0, 0);  // the figures walk
             std::fill_n(flags, kTickFlagCount, uint8_t{1});
             GData.LeftUp = 1;
-            if (UI_Manage->UI_List.Count == 0) {
+            const bool boardRuns = UI_Manage->UI_List.Count == 0;
+            if (checkRules) {
+                turns.Before(boardRuns);
+            }
+            if (boardRuns) {
                 if (checkRules) {
                     money.Before();
                 }
@@ -182,6 +188,12 @@ public:
                 }
             } else {
                 UI_Manage->Run();
+            }
+            if (checkRules) {
+                turns.After();
+                if (result.broken.empty()) {
+                    result.broken = turns.Broken();
+                }
             }
             std::fill_n(flags, kTickFlagCount, uint8_t{0});
             ++result.frames;

@@ -19,25 +19,10 @@ set -u
 
 game=$1
 match=$2
-skip=77
-
-for tool in xvfb-run xdotool xwd convert; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "$tool is not installed: journey smoke test skipped"
-        exit $skip
-    fi
-done
-
-if [ -z "${VORN_SMOKE_IN_XVFB:-}" ]; then
-    VORN_SMOKE_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 800x600x24" bash "$0" "$@"
-fi
-
-export SDL_AUDIODRIVER=dummy
-work=$(mktemp -d)
-export VORN_WINDOWS_DIR=$work/windows
-export VORN_SAVE_DIR=$work/save
-export XDG_RUNTIME_DIR=$work/runtime  # the single-instance lock lives here
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+. "$(dirname "$0")/common.sh"
+need_tools xvfb-run xdotool xwd convert
+in_xvfb 800x600x24 "$@"
+make_scratch
 ani=$(pwd)/data/Ani
 shots=$(pwd)/journey_shots
 rm -rf "$shots" && mkdir -p "$shots"
@@ -45,16 +30,8 @@ rm -rf "$shots" && mkdir -p "$shots"
 pid=""
 load_pids=()
 cleanup() {
-    if [ -n "$pid" ]; then
-        kill "$pid" 2>/dev/null
-        # A game that ignores the polite request must not outlive the test.
-        for _ in $(seq 20); do
-            kill -0 "$pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill -9 "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-    fi
+    # A game that ignores the polite request must not outlive the test.
+    [ -n "$pid" ] && stop "$pid"
     for busy in "${load_pids[@]}"; do
         kill "$busy" 2>/dev/null
     done
@@ -62,6 +39,7 @@ cleanup() {
     keep_pictures
     rm -rf "$work"
 }
+# In place of common.sh's: the load and the pictures need tidying too.
 trap cleanup EXIT
 
 if [ -n "${VORN_SMOKE_LOAD:-}" ]; then
@@ -70,11 +48,6 @@ if [ -n "${VORN_SMOKE_LOAD:-}" ]; then
         load_pids+=($!)
     done
 fi
-
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
 
 # The screen, kept as it comes from the X server (quick enough to catch a
 # walking figure); turned into PNGs when the test ends:  shot <name>
