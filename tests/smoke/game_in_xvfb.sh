@@ -41,6 +41,12 @@ game_setup() {
 game_stop() {
     if [ -n "$game_pid" ]; then
         kill "$game_pid" 2>/dev/null
+        # A game that does not end on the polite request must not outlive us.
+        local end=$((SECONDS + 5))
+        while kill -0 "$game_pid" 2>/dev/null && [ $SECONDS -lt $end ]; do
+            sleep 0.1
+        done
+        kill -9 "$game_pid" 2>/dev/null
         wait "$game_pid" 2>/dev/null
         game_pid=""
     fi
