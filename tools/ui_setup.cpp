@@ -85,11 +85,13 @@ void MoneyTrack(raster::Canvas& canvas, const LayoutEntry& entry, const LookCont
     raster::Fill(canvas, raster::RoundRect(from - 4, y - 5, to - from + 8, 10, 5), FromRgb(0x4A3021, 0.85f));
     raster::Fill(canvas, raster::RoundRect(from - 2, y - 3, to - from + 4, 6, 3),
                  raster::Paint::Linear({from, 0}, {to, 0}, palette::kGold, palette::kParchmentDark));
-    // The five amounts under their stops: the knob's centre is 60 to the
-    // right of the track's start for 60000, then every 30 pixels (the last
-    // stop is only 17 pixels wide).
+    // The five amounts under their stops, evenly 30 pixels apart. The knob's
+    // centre runs 12..158 past the track's start: 60000 up to 51, then a new
+    // amount every 30 pixels. The three middle labels stand at their stops'
+    // centres; the outer two keep the same pitch, which still puts them over
+    // their stops (the first is 40 pixels wide, the last only 17).
     const char* amounts[] = {"6萬", "5萬", "4萬", "3萬", "2萬"};
-    const float centres[] = {31, 66, 96, 126, 150};
+    const float centres[] = {36, 66, 96, 126, 156};
     for (int level = 0; level < 5; ++level) {
         const float x = from + centres[level];
         raster::Fill(canvas, raster::Line({x, y + 6}, {x, y + 12}, 1.5f), palette::kInk);

@@ -90,6 +90,44 @@ TEST_F(SettingsScreen, TheKnobStopsAtTheEndsOfItsTrack) {
     }
 }
 
+// The five amounts under the money track, read off the screen: evenly
+// spaced, and each where the knob chooses it.
+TEST_F(SettingsScreen, TheMoneyLabelsStandEvenlyOverTheirStops) {
+    GData.MouseX = 0;
+    GData.MouseY = 0;
+    Frame();
+    const PictureRecord* track = NewGameSet->Pics.MoneyRow;
+    ASSERT_NE(track, nullptr);
+    const int32_t left = 240 + track->OwnX, top = 140 + track->OwnY;
+    // Dark ink below the track (the labels), column by column, right of the
+    // row's own label.
+    std::vector<int32_t> centres;
+    int32_t runStart = -1, gap = 0;
+    for (int32_t x = left + 110; x <= left + track->Width; ++x) {
+        bool ink = false;
+        for (int32_t y = top + 40; y < top + 60; ++y) {
+            const uint16_t p = GData.BackBuffer[static_cast<size_t>(y) * GData.ScreenW + static_cast<size_t>(x)];
+            ink = ink || (((p >> 11) & 31) * 8 + ((p >> 5) & 63) * 4 + (p & 31) * 8 < 400);
+        }
+        if (ink) {
+            runStart = runStart < 0 ? x : runStart;
+            gap = 0;
+        } else if (runStart >= 0 && ++gap == 6) {
+            centres.push_back((runStart + x - gap) / 2);
+            runStart = -1;
+        }
+    }
+    ASSERT_EQ(centres.size(), 5u) << "the five amounts";
+    const int32_t knobHalf = NewGameSet->Pics.Knob->Width / 2;
+    for (size_t level = 0; level < centres.size(); ++level) {
+        EXPECT_EQ(MoneyLevelOfKnob(centres[level] - 240 - knobHalf), static_cast<int16_t>(level))
+            << "label " << level << " at x " << centres[level];
+        if (level > 0) {
+            EXPECT_NEAR(centres[level] - centres[level - 1], centres[1] - centres[0], 2) << "label " << level;
+        }
+    }
+}
+
 TEST_F(SettingsScreen, ApplySettingsWritesTheChoicesAndTheStartingValues) {
     NewGameSet->Players = 3;
     NewGameSet->MapNo = 2;
