@@ -127,12 +127,16 @@ void SeatArrow(raster::Canvas& canvas, const LayoutEntry& entry, const LookConte
     raster::Stroke(canvas, arrow, palette::kGoldDark, 1.5f);
 }
 
+// The frame round the selected seat's tile, `frame_x` pixels in from the
+// picture's left edge.
 void SeatMarker(raster::Canvas& canvas, const LayoutEntry& entry, const LookContext&) {
-    const float w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
-    const raster::Shape ring = raster::Subtract(raster::RoundRect(0.5f, 0.5f, w - 1, h - 1, 12), raster::RoundRect(5, 5, w - 10, h - 10, 9));
-    raster::Fill(canvas, ring, raster::Paint::Linear({0, 0}, {w, h}, palette::kGoldLight, palette::kGoldDark));
-    raster::Stroke(canvas, raster::RoundRect(2.5f, 2.5f, w - 5, h - 5, 11), FromRgb(0xFFFFFF, 0.6f), 1);
-    for (const Point corner : {Point{6, 6}, Point{w - 6, 6}, Point{6, h - 6}, Point{w - 6, h - 6}}) {
+    const float x = static_cast<float>(entry.Number("frame_x", 0));
+    const float w = static_cast<float>(entry.width) - x, h = static_cast<float>(entry.height);
+    const raster::Shape ring = raster::Subtract(raster::RoundRect(x + 0.5f, 0.5f, w - 1, h - 1, 12),
+                                                raster::RoundRect(x + 5, 5, w - 10, h - 10, 9));
+    raster::Fill(canvas, ring, raster::Paint::Linear({x, 0}, {x + w, h}, palette::kGoldLight, palette::kGoldDark));
+    raster::Stroke(canvas, raster::RoundRect(x + 2.5f, 2.5f, w - 5, h - 5, 11), FromRgb(0xFFFFFF, 0.6f), 1);
+    for (const Point corner : {Point{x + 6, 6}, Point{x + w - 6, 6}, Point{x + 6, h - 6}, Point{x + w - 6, h - 6}}) {
         raster::Fill(canvas, Star(corner.x, corner.y, 6, 2.5f), FromRgb(0xFFFFFF));
     }
 }

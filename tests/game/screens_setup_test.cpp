@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -293,6 +294,38 @@ TEST_F(CharactersScreen, ChangingACharacterSkipsThoseOfTheOtherSeatsInPlay) {
     }
 }
 
+// The selected seat's "%dP" is written into its tile's top left corner; it
+// must leave the crowns of the princess and the prince (gold on their
+// tiles) in sight.
+TEST_F(CharactersScreen, TheSeatNumberLeavesACrownInSight) {
+    Open(2);
+    const PictureRecord* marker = NewGameRole->Pics.Marker;
+    ASSERT_NE(marker, nullptr) << "NewGame.Ani is not built";
+    for (const int16_t role : {4, 5}) {
+        for (int seat = 0; seat < 2; ++seat) {
+            GameData.Players[0].Role = role;
+            GameData.Players[1].Role = static_cast<int16_t>(role == 4 ? 5 : 4);
+            NewGameRole->Selected = seat;
+            Frame();
+            // The text is 12 pixels high with a one-pixel outline; "2P" is 12 wide.
+            const int32_t x0 = marker->OwnX + 62 + 80 * seat - 1, y0 = marker->OwnY + 26 - 1;
+            int gold = 0;
+            // The tile's own gilt rim (its outer 7 pixels at the rounded
+            // corner) is gold as well.
+            const int32_t tileX = 224 + 80 * seat + 7;
+            for (int32_t y = y0; y < y0 + 14; ++y) {
+                for (int32_t x = std::max(x0, tileX); x < x0 + 14; ++x) {
+                    const uint16_t p = GData.BackBuffer[static_cast<size_t>(y) * GData.ScreenW + static_cast<size_t>(x)];
+                    const int r = ((p >> 11) & 31) * 255 / 31, g = ((p >> 5) & 63) * 255 / 63, b = (p & 31) * 255 / 31;
+                    const bool isGold = r >= 170 && g >= 120 && g <= 186 && b <= 88 && r - b >= 100;
+                    gold += isGold;
+                }
+            }
+            EXPECT_EQ(gold, 0) << "role " << role << " in seat " << seat + 1;
+        }
+    }
+}
+
 TEST_F(CharactersScreen, OkStartsTheGameOnTheBoard) {
     for (const char* file : {R"(data\dat\path01.dat)", R"(data\map\map001.map)"}) {
         if (!platform::FileExists(file)) {
@@ -305,6 +338,8 @@ TEST_F(CharactersScreen, OkStartsTheGameOnTheBoard) {
     NewGameSet->ApplySettings();
     UI_Manage->Clear();
     OpenNewGameRole();
+    GameData.Players[1].Role = 5;  // the prince, crowned, in the selected seat
+    NewGameRole->Selected = 1;
     Frame();
     SavePreview("characters");
     ClickOn(GameMain->PicTable[52], 672, 512);
