@@ -340,6 +340,10 @@ TEST_F(CharactersScreen, OkStartsTheGameOnTheBoard) {
     OpenNewGameRole();
     GameData.Players[1].Role = 5;  // the prince, crowned, in the selected seat
     NewGameRole->Selected = 1;
+    // The mouse resting on the last seat's tile shows the hint beside it.
+    GData.MouseX = 224 + 80 * 2 + 40;
+    GData.MouseY = 540;
+    GData.IdleFlag = 0xFF;
     Frame();
     SavePreview("characters");
     ClickOn(GameMain->PicTable[52], 672, 512);
