@@ -365,6 +365,27 @@ TEST_P(MixedGame, APersonsTurnStartsWithTheirFigureInView) {
     EXPECT_GE(starts, 8);
 }
 
+// Wherever on the board a seat's turn starts, the view that has come to its
+// figure shows it whole and clear of the HUD, at the board's edges too.
+TEST_P(MixedGame, AFigureOnAnyLandIsInViewOnceTheViewIsOnIt) {
+    ASSERT_TRUE(HudCovers(400, 560) && HudCovers(200, 30)) << "the HUD's pictures are known";
+    ASSERT_FALSE(HudCovers(400, 300));
+    FigureRecord* figure = GetLanManData(GameData.Players[0].LanMan);
+    ASSERT_NE(figure, nullptr);
+    ManRecord* man = GetManData(figure->ManNumber);
+    ASSERT_NE(man, nullptr);
+    for (int k = 0; k < GameData.LandCount; ++k) {
+        const T_LandData& land = GameData.Lands[k];
+        figure->Desc.X = man->X = man->DestX = land.TargetX;
+        figure->Desc.Y = man->Y = man->DestY = land.TargetY;
+        SetLanManFocus(GameData.Players[1].LanMan);
+        SetLanManFocus(GameData.Players[0].LanMan);
+        ShowMap(GData.BackBuffer, GData.ScreenW, GData.ScreenH, GData.MapViewX, GData.MapViewY);
+        EXPECT_EQ(HiddenFigurePixels(0), 0) << "land " << k << " at (" << land.TargetX << ", " << land.TargetY
+                                            << "), the view at (" << GData.MapViewX << ", " << GData.MapViewY << ")";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EachBoard, MixedGame, testing::Values(uint8_t{1}, uint8_t{2}),
                          [](const testing::TestParamInfo<uint8_t>& info) {
                              return "Board" + std::to_string(info.param);
