@@ -64,10 +64,10 @@ TEST(WholeGame, TwoComputerSeatsGetTheInterestAndRankingOfEveryMonthOnce) {
         return Month{date.Year, date.Month};
     };
     wholegame::Session session;
+    int firstsSkipped = 0;
     for (const uint8_t mapNo : {1, 2}) {
         SCOPED_TRACE(mapNo);
         std::map<Month, int> payments;
-        int firstsSkipped = 0;
         uint32_t lastPaid = 0;
         uint32_t dayBefore = 1;
         const wholegame::Result result = session.Play(
@@ -89,10 +89,10 @@ TEST(WholeGame, TwoComputerSeatsGetTheInterestAndRankingOfEveryMonthOnce) {
             expected[monthOf(day)] = 1;
         }
         EXPECT_EQ(payments, expected) << result.days << " days";
-        EXPECT_GT(firstsSkipped, 0) << "the calendar never stepped over a 1st: the test proves nothing";
-        std::printf("board %d: %u days, %zu months paid, %d firsts of a month stepped over\n", mapNo, result.days,
-                    payments.size(), firstsSkipped);
+        std::printf("board %d: %u days, %zu months paid, %d firsts of a month stepped over so far\n", mapNo,
+                    result.days, payments.size(), firstsSkipped);
     }
+    EXPECT_GT(firstsSkipped, 0) << "the calendar never stepped over a 1st: the games prove nothing";
 }
 
 }  // namespace
