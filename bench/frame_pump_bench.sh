@@ -12,20 +12,17 @@
 #   (default 1024x768).
 set -u
 
-# shellcheck source=../tests/smoke/game_in_xvfb.sh
-source "$(dirname "$0")/../tests/smoke/game_in_xvfb.sh"
-command -v xmessage >/dev/null 2>&1 || { echo "xmessage is not installed: nothing measured"; exit 1; }
-in_xvfb "${VORN_BENCH_SCREEN:-1024x768}" 1 "$0" "$@"
 game=$(realpath "$1")
 phase_seconds=${2:-20}
-game_setup "$(pwd)/bench_shots"
-other=""
-trap 'game_cleanup; [ -n "$other" ] && kill "$other" 2>/dev/null' EXIT
-
-fail() {
-    echo "FAIL: $*"
+# shellcheck source=SCRIPTDIR/../tests/smoke/common.sh
+. "$(dirname "$0")/../tests/smoke/common.sh"
+if tool=$(missing_tool xvfb-run xdotool xwd convert xmessage); then
+    echo "$tool is not installed: nothing measured"
     exit 1
-}
+fi
+in_xvfb "${VORN_BENCH_SCREEN:-1024x768}x24" "$@"
+make_scratch
+make_shots "$(pwd)/bench_shots"
 
 # CPU time the game has used so far, in clock ticks (user + system).
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$game_pid/stat"; }
@@ -38,16 +35,16 @@ measure() { # label
     sleep "$phase_seconds"
     after=$(cpu_ticks)
     end=$(date +%s.%N)
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended during the $1 phase"
+    running "$game_pid" || fail "the game ended during the $1 phase"
     awk -v label="$1" -v ticks=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$start" -v e="$end" \
         'BEGIN { printf "%-10s %.3f CPU s per s over %.1f s\n", label, ticks / hz / (e - s), e - s }'
 }
 
-game_start "$game" || fail "no window titled Vorn appeared"
+start_game "$game"
 echo "display ${VORN_BENCH_SCREEN:-1024x768}; $phase_seconds s per phase; load average $(cut -d" " -f1-3 /proc/loadavg)"
 
 # The opening: Escape ends it and the title shows.
-reach_title title 30 || fail "the title did not show (see $game_shots/title.png)"
+reach_title title 30 || fail "the title did not show (see $shots/title.png)"
 sleep 1
 measure title
 
@@ -69,11 +66,10 @@ step() {
     local deadline=$((SECONDS + seconds))
     "$@"
     until wait_for_screen "$name" "$check" "$every"; do
-        [ $SECONDS -lt $deadline ] || fail "no $name screen (see $game_shots/$name.png)"
+        [ $SECONDS -lt $deadline ] || fail "no $name screen (see $shots/$name.png)"
         if "$still" "$name"; then "$@"; fi
     done
 }
-always() { true; }
 
 # New game: through the prologue (Escape), the settings' OK and the
 # characters' OK (at the same spot) to the board.
@@ -87,7 +83,6 @@ measure board
 
 # Another window takes the focus: the game is in the background.
 xmessage -geometry +0+0 "another program" &
-other=$!
 deadline=$((SECONDS + 10))
 until focus=$(xdotool search --name '^xmessage$' 2>/dev/null | head -1) && [ -n "$focus" ]; do
     [ $SECONDS -lt $deadline ] || fail "the other window did not appear"

@@ -1,57 +1,71 @@
-# Shared by the smoke tests, which source it: a scratch folder holding the
-# game's own places, failing, waiting, and starting and stopping programs so
-# that none outlives the test, whichever way the test ends.
+# Shared by the scripts that drive the real program in a virtual X display
+# (the smoke tests and the frame pump benchmark), which source it: tool
+# checks, a scratch folder holding the game's own places, failing, waiting,
+# starting and stopping programs so that none outlives the script whichever
+# way it ends, and reading what the display shows in the game's own 800x600
+# frame coordinates, wherever and however large the window shows it.
 
-# Runs the calling script again inside a virtual X display unless it already
-# is in one:  in_xvfb <screen> "$@"
-in_xvfb() {
-    local screen=$1
-    shift
-    if [ -z "${VORN_SMOKE_IN_XVFB:-}" ]; then
-        VORN_SMOKE_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 $screen" bash "$0" "$@"
-    fi
+# Prints the first of the named tools that is not installed; fails when every
+# one is.  missing_tool <tool...>
+missing_tool() {
+    local tool
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null 2>&1; then
+            echo "$tool"
+            return 0
+        fi
+    done
+    return 1
 }
 
 # Skips the test (status 77) unless every named tool is installed.
 need_tools() {
-    for tool in "$@"; do
-        if ! command -v "$tool" >/dev/null 2>&1; then
-            echo "$tool is not installed: $(basename "$0") skipped"
-            exit 77
-        fi
-    done
+    local tool
+    if tool=$(missing_tool "$@"); then
+        echo "$tool is not installed: $(basename "$0") skipped"
+        exit 77
+    fi
 }
 
+# Runs the calling script again inside a virtual X display unless it already
+# is in one:  in_xvfb <screen, e.g. 800x600x24> "$@"
+in_xvfb() {
+    local screen=$1
+    shift
+    if [ -z "${VORN_IN_XVFB:-}" ]; then
+        VORN_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 $screen" bash "$0" "$@"
+    fi
+}
 
 fail() {
     echo "FAIL: $*"
     exit 1
 }
 
-# Waits up to $1 tenths of a second for the command that follows to succeed.
+# Tries the command that follows every tenth of a second until it succeeds,
+# for up to <seconds>:  wait_for <seconds> <command...>
 wait_for() {
-    local tries=$1
+    local end=$((SECONDS + $1))
     shift
-    for _ in $(seq "$tries"); do
-        "$@" && return 0
+    until "$@"; do
+        [ $SECONDS -lt $end ] || return 1
         sleep 0.1
     done
-    return 1
 }
 
 running() { kill -0 "$1" 2>/dev/null; }
 stopped() { ! running "$1"; }
 
-# Asks a program to end, and kills it when it has not ended two seconds later.
+# Asks a program to end, and kills it when it has not ended five seconds later.
 stop() {
     local pid=$1
     kill "$pid" 2>/dev/null
-    wait_for 20 stopped "$pid" || kill -KILL "$pid" 2>/dev/null
+    wait_for 5 stopped "$pid" || kill -KILL "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
 }
 
 # The scratch folder $work with the game's places in it, removed at the end
-# together with every program the test left running.
+# together with every program the script left running.
 make_scratch() {
     export SDL_AUDIODRIVER=dummy
     work=$(mktemp -d)
@@ -60,15 +74,142 @@ make_scratch() {
     export XDG_RUNTIME_DIR=$work/runtime  # the single-instance lock lives here
     mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
     trap cleanup EXIT
-    # Without these a signal would end the test without its EXIT trap.
+    # Without these a signal would end the script without its EXIT trap.
     trap 'exit 1' INT TERM HUP
 }
 
-# Every program the test started in the background and has not waited for
+# What else the clean-up runs once the programs have ended:  on_cleanup <command>
+cleanup_steps=()
+on_cleanup() { cleanup_steps+=("$1"); }
+
+# Every program the script started in the background and has not waited for
 # yet is still one of its jobs.
 cleanup() {
+    local pid step
     for pid in $(jobs -p); do
         stop "$pid"
     done
+    for step in "${cleanup_steps[@]}"; do
+        "$step"
+    done
     rm -rf "$work"
+}
+
+# The folder $shots for the pictures a script takes, emptied first; it stays
+# after the script.  make_shots <folder>
+make_shots() {
+    shots=$1
+    rm -rf "$shots" && mkdir -p "$shots"
+}
+
+game_pid=""
+
+# The game's window (switching to a window may give it a new one).
+game_window() { xdotool search --name '^Vorn$' 2>/dev/null | tail -1; }
+
+# Starts the game in the background as $game_pid and waits for its window.
+# start_game <Vorn01>
+start_game() {
+    "$1" &
+    game_pid=$!
+    local end=$((SECONDS + 20))
+    until [ -n "$(game_window)" ]; do
+        [ $SECONDS -lt $end ] || fail "no window titled Vorn appeared"
+        running "$game_pid" || fail "the game ended before its window appeared"
+        sleep 0.1
+    done
+}
+
+press_key() { xdotool key --window "$(game_window)" "$1"; }
+always() { true; }
+
+# Where the 800x600 frame lies on the display, as "x y width height": scaled
+# to fit the window, centred, bars on two sides when the aspect differs.
+frame_rect() {
+    local geometry
+    geometry=$(xdotool getwindowgeometry --shell "$(game_window)" 2>/dev/null) || return 1
+    local X Y WIDTH HEIGHT
+    eval "$(grep -E '^(X|Y|WIDTH|HEIGHT)=' <<<"$geometry")"
+    awk -v x="$X" -v y="$Y" -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN {
+        s = w / 800 < h / 600 ? w / 800 : h / 600
+        fw = int(800 * s + 0.5); fh = int(600 * s + 0.5)
+        printf "%d %d %d %d\n", x + int((w - fw) / 2), y + int((h - fh) / 2), fw, fh }'
+}
+
+# Photographs the display into <name>_screen.png and the frame, scaled back
+# to 800x600, into <name>.png, both in $shots.  frame_shot <name>
+frame_shot() {
+    local screen="$shots/$1_screen.png" x y w h
+    xwd -root -silent | convert xwd:- "$screen" || return 1
+    read -r x y w h <<<"$(frame_rect)" || return 1
+    [ -n "$h" ] || return 1
+    convert "$screen" -crop "${w}x${h}+${x}+${y}" +repage -resize '800x600!' "$shots/$1.png"
+}
+
+# Average colour of a box of a frame shot, as "r g b" (0..255).
+average() { # name x y w h
+    convert "$shots/$1.png" -crop "$4x$5+$2+$3" +repage -resize '1x1!' \
+        -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:
+}
+
+# Share (per cent) of a box's pixels that are bright gold.
+gold_share() { # name x y w h
+    convert "$shots/$1.png" -crop "$4x$5+$2+$3" +repage -fx '(r>0.75&&g>0.55&&b<0.5)?1:0' \
+        -format '%[fx:int(100*mean)]' info:
+}
+
+# Marks only the title has, from the top left to the bottom right of the
+# frame: the gold "Vorn" lettering, the red ribbon under it, the full moon,
+# each of the three wooden buttons and the credit plaque's dark band.
+looks_like_title() {
+    local r g b
+    [ "$(gold_share "$1" 150 85 200 60)" -ge 25 ] || return 1
+    read -r r g b <<<"$(average "$1" 140 185 220 20)"
+    [ "$r" -gt 120 ] && [ "$r" -gt $((g + 60)) ] || return 1
+    read -r r g b <<<"$(average "$1" 615 95 50 50)"
+    [ "$r" -gt 200 ] && [ "$g" -gt 190 ] || return 1
+    local top
+    for top in 315 388 460; do
+        read -r r g b <<<"$(average "$1" 580 "$top" 160 30)"
+        [ "$r" -gt 90 ] && [ "$r" -gt $((b + 30)) ] || return 1
+    done
+}
+
+# The board's grass and the golden dice marker at (540, 280).
+looks_like_board() {
+    local r g b
+    read -r r g b <<<"$(average "$1" 40 380 200 60)"
+    [ "$g" -gt "$b" ] && [ "$(gold_share "$1" 540 280 32 32)" -ge 3 ]
+}
+
+# A frame shot that passes <check>:  frame_passes <name> <check>
+frame_passes() { frame_shot "$1" && "$2" "$1"; }
+
+# Waits up to <seconds> for a frame shot that passes <check>; the last shot
+# stays as <name>.png.  wait_for_screen <name> <check> <seconds>
+wait_for_screen() { wait_for "$3" frame_passes "$1" "$2"; }
+
+# Ends the opening with Escape and waits for the title, for up to <seconds>;
+# the last shot stays as <name>.png.  reach_title <name> <seconds>
+reach_title() {
+    local deadline=$((SECONDS + $2))
+    until wait_for_screen "$1" looks_like_title 2; do
+        [ $SECONDS -lt $deadline ] || return 1
+        press_key Escape
+    done
+}
+
+# A frame point as a display point.  frame_point <x> <y>
+frame_point() {
+    local x y w h
+    read -r x y w h <<<"$(frame_rect)"
+    awk -v fx="$1" -v fy="$2" -v x="$x" -v y="$y" -v w="$w" -v h="$h" \
+        'BEGIN { printf "%d %d\n", x + fx * w / 800, y + fy * h / 600 }'
+}
+
+# Clicks at a frame point.  click_frame <x> <y>
+click_frame() {
+    local px py
+    read -r px py <<<"$(frame_point "$1" "$2")"
+    xdotool mousemove "$px" "$py" sleep 0.1 click 1
 }

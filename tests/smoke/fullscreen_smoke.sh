@@ -6,16 +6,13 @@
 # Usage: fullscreen_smoke.sh <Vorn01>   (run from the build folder)
 set -u
 
-# shellcheck source=game_in_xvfb.sh
-source "$(dirname "$0")/game_in_xvfb.sh"
-in_xvfb 1024x768 77 "$0" "$@"  # 77: skipped
 game=$1
-game_setup "$(pwd)/fullscreen_shots"
-
-fail() {
-    echo "FAIL: $* (pictures in $game_shots)"
-    exit 1
-}
+# shellcheck source=SCRIPTDIR/common.sh
+. "$(dirname "$0")/common.sh"
+need_tools xvfb-run xdotool xwd convert
+in_xvfb 1024x768x24 "$@"
+make_scratch
+make_shots "$(pwd)/fullscreen_shots"
 
 # The window covers the whole display.  covers_display <name>
 covers_display() {
@@ -25,17 +22,18 @@ covers_display() {
     [ "${WIDTH}x${HEIGHT}" = "1024x768" ]
 }
 
-switch_mode() { xdotool key --window "$(game_window)" alt+Return; }
+switch_mode() { press_key alt+Return; }
 
-game_start "$game" || fail "no window titled Vorn appeared"
-reach_title 1_title 40 || fail "the whole title did not show in full screen"
-covers_display || fail "the full-screen window does not cover the display"
+start_game "$game"
+reach_title 1_title 40 || fail "the whole title did not show in full screen (see $shots/1_title.png)"
+covers_display || fail "the full-screen window does not cover the display (see $shots/1_title_screen.png)"
 
 switch_mode
-wait_for_screen 2_window looks_like_title 10 || fail "the whole title did not show in a window"
+wait_for_screen 2_window looks_like_title 10 || fail "the whole title did not show in a window (see $shots/2_window.png)"
 switch_mode
-wait_for_screen 3_full_again looks_like_title 10 || fail "the whole title did not show in full screen again"
-covers_display || fail "the full-screen window does not cover the display again"
+wait_for_screen 3_full_again looks_like_title 10 ||
+    fail "the whole title did not show in full screen again (see $shots/3_full_again.png)"
+covers_display || fail "the full-screen window does not cover the display again (see $shots/3_full_again_screen.png)"
 
-kill -0 "$game_pid" 2>/dev/null || fail "the game ended on its own"
+running "$game_pid" || fail "the game ended on its own"
 echo "full-screen smoke test passed"

@@ -19,33 +19,17 @@ set -u
 
 game=$1
 match=$2
+# shellcheck source=SCRIPTDIR/common.sh
 . "$(dirname "$0")/common.sh"
 need_tools xvfb-run xdotool xwd convert
 in_xvfb 800x600x24 "$@"
 make_scratch
+make_shots "$(pwd)/journey_shots"
 ani=$(pwd)/data/Ani
-shots=$(pwd)/journey_shots
-rm -rf "$shots" && mkdir -p "$shots"
-
-pid=""
-load_pids=()
-cleanup() {
-    # A game that ignores the polite request must not outlive the test.
-    [ -n "$pid" ] && stop "$pid"
-    for busy in "${load_pids[@]}"; do
-        kill "$busy" 2>/dev/null
-    done
-    wait 2>/dev/null
-    keep_pictures
-    rm -rf "$work"
-}
-# In place of common.sh's: the load and the pictures need tidying too.
-trap cleanup EXIT
 
 if [ -n "${VORN_SMOKE_LOAD:-}" ]; then
     for _ in $(seq "$(nproc)"); do
         bash -c 'while :; do :; done' &
-        load_pids+=($!)
     done
 fi
 
@@ -58,6 +42,7 @@ keep_pictures() {
         [ -f "$raw" ] && convert "xwd:$raw" "${raw%.xwd}.png" && rm -f "$raw"
     done
 }
+on_cleanup keep_pictures
 
 # Share (per cent) of a picture's solid pixels that a shot shows where the game
 # draws it:  share <name> <package> <picture> <x> <y>
@@ -129,25 +114,8 @@ await() {
             seen[$check]=$name
             return 0
         fi
-        kill -0 "$pid" 2>/dev/null || fail "the game ended while $check was expected"
+        running "$game_pid" || fail "the game ended while $check was expected"
         [ $SECONDS -lt $end ] || fail "expected ${check#is_} within ${deadline}s; the screen is $shots/$name.png"
-    done
-}
-
-press() { xdotool key --window "$(find_window)" "$1"; }
-always() { true; }
-
-# The game's window (switching to a window may give it a new one).
-find_window() { xdotool search --name '^Vorn$' 2>/dev/null | tail -1; }
-
-start_game() {
-    "$game" &
-    pid=$!
-    local end=$((SECONDS + 20))
-    until [ -n "$(find_window)" ]; do
-        [ $SECONDS -lt $end ] || fail "no window titled Vorn appeared"
-        kill -0 "$pid" 2>/dev/null || fail "the game ended before its window appeared"
-        sleep 0.1
     done
 }
 
@@ -157,11 +125,11 @@ changed() { # a b x y w h
         -threshold 8% -format '%[fx:int(1000*mean)]' info:
 }
 
-start_game
+start_game "$game"
 await 1_opening is_opening 20
-await 2_title is_title 40 always press Escape
+await 2_title is_title 40 always press_key Escape
 await 3_prologue is_prologue 20 is_title click_on MainMenu.Ani 主畫面_01.tga 50 480
-await 4_settings is_settings 60 always press Escape
+await 4_settings is_settings 60 always press_key Escape
 await 5_characters is_characters 20 is_settings click_on MsgBox.Ani OK_01.tga 672 512
 await 6_board is_dice_wait 30 is_characters click_on MsgBox.Ani OK_01.tga 672 512
 
@@ -198,7 +166,7 @@ while :; do
 done
 convert "xwd:$shots/8_before_save.xwd" -crop 260x40+110+16 +repage "xwd:$shots/date_saved.xwd"
 
-await 9_options is_options 10 is_board press Escape
+await 9_options is_options 10 is_board press_key Escape
 await 10_save is_save 10 is_options click_on Option.Ani option_003.TGA 400 176
 await 11_saved is_box 10 is_save click_on SaveLoad.Ani 存讀遊戲_04.tga 272 16
 [ -s "$VORN_SAVE_DIR/vornsave2" ] || fail "slot 2 was not written"
@@ -214,21 +182,19 @@ convert "xwd:$shots/17_loaded.xwd" -crop 260x40+110+16 +repage "xwd:$shots/date_
 [ "$(changed date_saved date_loaded 0 0 260 40)" -eq 0 ] ||
     fail "the loaded game shows another date than the saved one ($shots/date_saved.png, $shots/date_loaded.png)"
 
-kill "$pid" && wait "$pid" 2>/dev/null
-pid=""
+stop "$game_pid"
 
-start_game
-await 18_title_again is_title 40 always press Escape
+start_game "$game"
+await 18_title_again is_title 40 always press_key Escape
 await 19_quit_question is_box 10 is_title click_on MainMenu.Ani 離開遊戲01.TGA 50 480
 end=$((SECONDS + 10))
-while kill -0 "$pid" 2>/dev/null; do
+while running "$game_pid"; do
     [ $SECONDS -lt $end ] || fail "OK on the quit question did not end the program"
     click_on MsgBox.Ani talkbox_ok_01.tga 464 304
     sleep 0.5
 done
-wait "$pid"
+wait "$game_pid"
 status=$?
-pid=""
 [ $status -eq 0 ] || fail "the program ended with status $status"
 
 # No check may pass on another screen's picture.

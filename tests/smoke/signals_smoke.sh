@@ -10,6 +10,7 @@
 set -u
 
 game=$(readlink -f "$1")
+# shellcheck source=SCRIPTDIR/common.sh
 . "$(dirname "$0")/common.sh"
 need_tools xvfb-run Xvfb xdotool xwininfo xwd convert
 in_xvfb 800x600x24 "$@"
@@ -67,18 +68,18 @@ on_title() {
 
 "$game" &
 pid=$!
-wait_for 100 in_movie || fail "the opening movie did not play"
+wait_for 20 in_movie || fail "the opening movie did not play"
 ends_in_time $pid TERM 0 "during the opening movie"
 
 # A program started in the background of a script ignores SIGINT unless told.
 env --default-signal=INT "$game" &
 pid=$!
-wait_for 100 in_movie || fail "the opening movie did not play"
+wait_for 20 in_movie || fail "the opening movie did not play"
 ends_in_time $pid INT 0 "during the opening movie"
 
 "$game" &
 pid=$!
-wait_for 100 has_window Vorn || fail "no window titled Vorn appeared"
+wait_for 20 has_window Vorn || fail "no window titled Vorn appeared"
 for _ in $(seq 30); do
     xdotool key --window "$(window_of Vorn)" Escape
     sleep 0.5
@@ -92,7 +93,7 @@ ends_in_time $pid TERM 0 "on the title"
 touch "$work/plain_file"
 VORN_WINDOWS_DIR=$work/plain_file "$game" &
 pid=$!
-wait_for 100 has_window Error || fail "no error box for the unwritable path file"
+wait_for 20 has_window Error || fail "no error box for the unwritable path file"
 ! has_window Vorn || fail "the game window opened although the path file failed"
 ends_in_time $pid TERM 1 "with the error box before the window"
 
@@ -100,17 +101,17 @@ ends_in_time $pid TERM 1 "with the error box before the window"
 mkdir -p "$work/no_data"
 (cd "$work/no_data" && exec "$game") &
 pid=$!
-wait_for 100 has_window Error || fail "no error box for the missing fonts"
+wait_for 20 has_window Error || fail "no error box for the missing fonts"
 has_window Vorn || fail "no game window under the error box"
 ends_in_time $pid TERM 0 "with the error box over the window"
 
 # The game's own X server goes away under it.
 Xvfb -displayfd 5 -screen 0 800x600x24 5>"$work/display" 2>/dev/null &
 xserver=$!
-wait_for 100 test -s "$work/display" || fail "the second X server did not start"
+wait_for 10 test -s "$work/display" || fail "the second X server did not start"
 DISPLAY=:$(cat "$work/display") "$game" &
 pid=$!
-DISPLAY=:$(cat "$work/display") wait_for 100 has_window Vorn || fail "no window on the second X server"
+DISPLAY=:$(cat "$work/display") wait_for 20 has_window Vorn || fail "no window on the second X server"
 sleep 1
 kill $xserver
 wait $xserver

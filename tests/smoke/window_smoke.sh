@@ -8,6 +8,7 @@ set -u
 
 game=$1
 sweep=$2
+# shellcheck source=SCRIPTDIR/common.sh
 . "$(dirname "$0")/common.sh"
 need_tools xvfb-run
 in_xvfb 1024x768x24 "$@"
@@ -26,10 +27,10 @@ has_window() { [ "$(window_count)" -ge 1 ]; }
 "$game" &
 first=$!
 
-wait_for 100 test -f "$pathfile" || fail "the path file was not written"
+wait_for 20 test -f "$pathfile" || fail "the path file was not written"
 expected="path=$(pwd -P)"$'\r'
 [ "$(cat "$pathfile")" = "$expected" ] || fail "path file holds '$(cat -A "$pathfile")'"
-wait_for 100 has_window || fail "no window titled Vorn appeared"
+wait_for 20 has_window || fail "no window titled Vorn appeared"
 sleep 2
 kill -0 "$first" 2>/dev/null || fail "the game did not keep running"
 
