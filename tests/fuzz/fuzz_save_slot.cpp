@@ -32,6 +32,7 @@
 #include "frame/random.h"
 #include "frame/ui_manage.h"
 #include "game/record/game_state.h"
+#include "game/rules/turn_machine.h"
 #include "game/save_slots.h"
 #include "game/screens/game_play.h"
 #include "game/screens/load_game.h"
@@ -45,9 +46,11 @@ namespace {
 constexpr int kSlot = 1;
 constexpr size_t kPatchSize = 6;
 constexpr int kFrames = 6;
-// Frames played at start-up so that the base game owns lands, shares and
-// cards: long enough for a few rounds of four computer seats.
-constexpr int kWarmUpFrames = 3000;
+// Rules ticks played at start-up so that the base game owns lands, shares
+// and cards: about a month of four computer seats; a figure reaches the next
+// land in each.
+constexpr int kWarmUpFrames = 4000;
+constexpr uint32_t kWarmUpFrameMs = 2000;
 constexpr uint32_t kFrameMs = 250;
 
 void Check(bool condition) {
@@ -113,27 +116,39 @@ void AnchorPaths(int argc, char** argv) {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     AnchorPaths(*argc, *argv);
     std::filesystem::current_path(BuildFolder((*argv)[0]));
-    char saves[] = "/tmp/vorn_fuzz_saves_XXXXXX";
+    static char saves[] = "/tmp/vorn_fuzz_saves_XXXXXX";
     Check(mkdtemp(saves) != nullptr);
     setenv("VORN_SAVE_DIR", saves, 1);
+    std::atexit([] { std::filesystem::remove_all(saves); });
     platform::UseHeadlessBackend();
 
     static Fixture fixture;
     Game = &fixture;
     // Two people and two computers, the people's seats handed to the
-    // computer so that the warm-up plays itself.
+    // computer for a month of play, the rules run without the board drawn
+    // (as the whole-game tests run them) so that start-up stays quick.
     gametest::PrepareNewGame({.mapNo = 1, .seats = {{0, false}, {3, true}, {5, false}, {6, true}}});
     GameData.SoundOn = 0;
     GameMain->StartGame(0);
     UI_Manage->Clear();
-    OpenGamePlay();
     for (T_PlayerData& player : GameData.Players) {
         player.Computer = 1;
     }
-    for (int frame = 0; frame < kWarmUpFrames && GamePlay != nullptr; ++frame) {
-        Frame(static_cast<uint8_t>(frame));
+    uint8_t* const flags = zo_Get_Tick_Data();
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+        platform::CurrentHeadless()->AdvanceClock(kWarmUpFrameMs);
+        zo_Show_Map(nullptr, 0, 0, nullptr, nullptr, 0, 0);  // the figures walk
+        std::fill_n(flags, kTickFlagCount, uint8_t{1});
+        GData.LeftUp = 1;
+        if (UI_Manage->UI_List.Count == 0) {
+            GameTick();
+        } else {
+            UI_Manage->Run();
+        }
+        std::fill_n(flags, kTickFlagCount, uint8_t{0});
     }
-    Check(GamePlay != nullptr);
+    UI_Manage->Clear();
+    Check(GameData.DayCount > 1);
     GameData.Players[0].Computer = 0;
     GameData.Players[2].Computer = 0;
     Game->base = SaveImageOf(GameData);
