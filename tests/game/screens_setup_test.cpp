@@ -267,6 +267,10 @@ TEST_F(CharactersScreen, OkStartsTheGameOnTheBoard) {
     NewGameSet->ApplySettings();
     UI_Manage->Clear();
     OpenNewGameRole();
+    // The mouse resting on the last seat's tile shows the hint beside it.
+    GData.MouseX = 224 + 80 * 2 + 40;
+    GData.MouseY = 540;
+    GData.IdleFlag = 0xFF;
     Frame();
     SavePreview("characters");
     ClickOn(GameMain->PicTable[52], 672, 512);
