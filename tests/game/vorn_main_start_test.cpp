@@ -9,6 +9,7 @@
 #include "game/record/board_files.h"
 #include "game/record/game_state.h"
 #include "game/record/game_tables.h"
+#include "game/rules/stock_market_model.h"
 #include "game/support/game_fixture.h"
 #include "game/vorn_main.h"
 #include "platform/errors.h"
@@ -90,6 +91,7 @@ TEST_F(MiniBoardTest, BuildingsShowTheirOwnerAndLevel) {
 
 TEST_F(MiniBoardTest, ALoadedGameOnItsFirstDayGetsTheStartingCards) {
     T_VornMain& main = MakeController();
+    ControllerLinks.SetUpNewMarket = SetUpNewMarket;  // the saved game is whole
     main.StartGame(0);
     GameData.PlayerCount = 3;
     GameData.Players[2].Role = 5;
