@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/formats.h"
 #include "frame/global_data.h"
 #include "frame/ground_obj.h"
 #include "frame/input.h"
@@ -308,6 +309,13 @@ void T_VornMain::LoadSpriteTable(const std::string& fileName, Tzo_GroundObj_Mana
             v[k] = StrToIntOrZero(tokens[i + k]);
         }
         // board index, action (a house's action is also its frame), frame, attribute, x, y
+        for (const int32_t position : {v[4], v[5]}) {
+            // The engine adds the picture's own x/y to the sprite's place:
+            // the place keeps to the same bound, so the sum cannot overflow.
+            if (position < -vxfmt::kMaxOwnOffset || position > vxfmt::kMaxOwnOffset) {
+                throw platform::InOutError(fileName + ": a place off the board: " + std::to_string(position));
+            }
+        }
         const int32_t frame = points ? v[2] : v[1];
         target.AddGround(v[1], frame, v[4], v[5], v[0], v[3]);
     }
