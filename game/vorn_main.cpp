@@ -183,7 +183,7 @@ T_VornMain::~T_VornMain() {
     }
 }
 
-void T_VornMain::StartGame(uint8_t flag) {
+bool T_VornMain::StartGame(uint8_t flag) {
     const bool newGame = flag == 0;
     if (!newGame) {
         RequireSoundRecord(GameData);
@@ -217,8 +217,31 @@ void T_VornMain::StartGame(uint8_t flag) {
     Ground_Manage->DelAll();
     DelAllLanMan();
     zo_Destroy_All_LAN2_Man();
-    LoadMap(Formatted(R"(data\map\map%.3d.map)", mapNo).c_str());
+    try {
+        BuildBoard(mapNo, newGame);
+    } catch (const std::runtime_error& error) {
+        // The old board is gone and the new one cannot be built: nothing is
+        // left to play, so the player sees why and goes back to the title.
+        platform::ReportRuntimeError(error);
+        if (UI_Manage != nullptr) {
+            UI_Manage->Clear();
+        }
+        if (ControllerLinks.OpenMainMenu != nullptr) {
+            ControllerLinks.OpenMainMenu();
+        }
+        return false;
+    }
+    return true;
+}
 
+void T_VornMain::BuildBoard(int mapNo, bool newGame) {
+    const std::string mapFile = Formatted(R"(data\map\map%.3d.map)", mapNo);
+    if (LoadMap(mapFile.c_str()) == 0) {
+        // The engine only says no: a missing or unreadable file raises the
+        // file error of its own, anything else is a damaged map.
+        (void)platform::ReadFilePrefix(mapFile, 1);
+        throw platform::InOutError("Invalid map file", mapFile);
+    }
     if (newGame) {
         ReadPathFile(mapNo, GameData);
         ReadStockFile(GameData);
