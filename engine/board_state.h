@@ -80,7 +80,7 @@ struct BoardState {
     // The view's top-left in map pixels, kept between draws.
     double viewX = 0;
     double viewY = 0;
-    bool snapView = true;  // jump to the focused figure instead of gliding
+    bool snapView = true;  // jump to the focused figure instead of gliding (new board, new focus)
     int32_t shownX = 0;    // the view of the last draw, in whole pixels
     int32_t shownY = 0;
 

@@ -13,6 +13,14 @@ constexpr int32_t kModeOpaqueCopy = 1;
 constexpr int32_t kModeFaded = 3;   // keyed, at the colour's alpha
 constexpr int32_t kModeTinted = 7;  // keyed, moved toward the colour's RGB
 
+// How far mode 7 moves a picture toward the colour: three fifths of the
+// colour's alpha. At the full alpha the hover tints ask for (155 yellow on
+// buttons, slots and cards) a picture went 61% of the way and its dark text
+// and light field nearly met in one flat block; at 36% the hovered picture
+// keeps nearly two thirds of its contrast and still reads plainly as lit,
+// and the seat-coloured chips and lamps (alpha 175) keep a clear hue.
+uint32_t TintWeight(uint32_t colour) { return (colour >> 24) * 3 / 5; }
+
 template <class F>
 void Draw(const BufferView& dst, const ClippedBox& box, const vxfmt::Picture& picture, bool keyed,
           bool plane, bool tinted, uint32_t colour, uint32_t opacity) {
@@ -22,7 +30,7 @@ void Draw(const BufferView& dst, const ClippedBox& box, const vxfmt::Picture& pi
         const uint16_t tint = pixels::FromRgb888<F>(static_cast<uint8_t>(colour >> 16),
                                                     static_cast<uint8_t>(colour >> 8),
                                                     static_cast<uint8_t>(colour));
-        style.tint = pixels::ConstantMix<F>(tint, colour >> 24);
+        style.tint = pixels::ConstantMix<F>(tint, TintWeight(colour));
     }
     const auto lay = pixels::PickLayRow<F, pixels::Rgb565>(keyed, plane, tinted, opacity < 255);
     for (int32_t row = 0; row < box.height; ++row) {

@@ -148,7 +148,12 @@ ManRecord* zo_Get_Man_Data_By_Number(int32_t manNumber) {
 }
 
 void zo_Set_Lan_Man_Focus(int32_t figureNumber) {
-    if (vx::board::FindFigure(figureNumber) != nullptr) Board().focus = figureNumber;
+    vx::board::BoardState& board = Board();
+    if (vx::board::FindFigure(figureNumber) == nullptr) return;
+    // Another figure's turn: the view is on it at the next draw, not some way
+    // across the board, so its player sees it when the dice are offered.
+    if (figureNumber != board.focus) board.snapView = true;
+    board.focus = figureNumber;
 }
 
 int32_t zo_Show_Lan_Man_Without_Map(const T_LanManDesc* desc, uint16_t* dst, uint8_t /*flags*/,

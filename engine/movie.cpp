@@ -69,11 +69,10 @@ void PlaceCentred(const std::vector<uint16_t>& frame, int32_t frameWidth, int32_
     }
 }
 
-void PumpEvents() {
+// False once the program is closing.
+bool PumpEvents() {
     const MoviePlayer& player = Player();
-    if (player.pump != nullptr) {
-        player.pump(player.pumpContext);
-    }
+    return player.pump == nullptr || player.pump(player.pumpContext);
 }
 
 // Waits until `elapsedMs` have passed since `start` on the game's clock.
@@ -118,9 +117,11 @@ void zo_DShow_Play_Movie_Not_Scale(const char* path) {
     }
     const uint32_t start = platform::GetTickCount();
     for (uint32_t i = 0; i < header.frameCount; ++i) {
+        if (!PumpEvents()) {
+            break;
+        }
         movie.DecodeFrame(i, frame);
         const uint64_t frameEnds = static_cast<uint64_t>(i + 1) * header.frameMs;
-        PumpEvents();
         // A machine that falls behind drops frames to stay with the sound,
         // but the last frame is always shown.
         const bool late = platform::GetTickCount() - start >= frameEnds;

@@ -82,7 +82,8 @@ PictureRecord* zo_Get_Picture_Data_By_Filename(const char* name);
 // Draws picture `number` with its top-left at (x, y) (own x/y already added by
 // the caller). Modes: 0 keyed (alpha 1..254 blends, 0 and 255 opaque);
 // 1 opaque copy without key; 3 keyed at the colour's alpha; 7 keyed, tinted
-// toward the colour's RGB by its alpha; other modes act as 0.
+// toward the colour's RGB by three fifths of its alpha (a picture stays
+// readable under a tint); other modes act as 0.
 void zo_Show_Picture_By_Number(int32_t width, int32_t height, uint16_t* dst, int32_t number,
                                int32_t x, int32_t y, uint32_t colour, int32_t mode, uint8_t alpha);
 // Non-zero when (mouseX, mouseY) lies in the picture's box drawn at (x, y).
@@ -242,12 +243,13 @@ void zo_MMP3_Free();
 void zo_Play_Sound(const char* wavPath);
 
 // Blocking engine loops (movies) call this to keep the window's events flowing
-// through the frame's input handlers.
-using zo_PumpFn = void (*)(void* context);
+// through the frame's input handlers. It returns false once the program is
+// closing: a movie then stops where it is.
+using zo_PumpFn = bool (*)(void* context);
 void zo_Set_Event_Pump(zo_PumpFn pump, void* context);
 
 int32_t zo_DShow_Init(int32_t width, int32_t height, void* device, void* surface);
-// Plays to the end before it returns, presenting frames and pumping input.
-// A missing file returns at once.
+// Plays to the end before it returns, presenting frames and pumping input,
+// unless the pump says the program is closing. A missing file returns at once.
 void zo_DShow_Play_Movie_Not_Scale(const char* path);
 void zo_DShow_Free();

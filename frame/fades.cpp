@@ -8,6 +8,7 @@
 #include "engine/vx.h"
 #include "frame/global_data.h"
 #include "frame/input.h"
+#include "frame/quit_flag.h"
 #include "platform/platform.h"
 
 namespace {
@@ -58,6 +59,9 @@ void RunFade(FadeWork& work, int tickIndex, bool showBeforeFirstRedraw,
     bool finished = false;
     while (!finished) {
         PumpFrameEvents();
+        if (QuitFlag != 0) {
+            return;  // the program is closing: nobody waits for the picture
+        }
         zo_Make_Tick_Data();
         const bool tick = zo_Get_Tick_Data()[tickIndex] != 0;
         if (tick) {

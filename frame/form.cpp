@@ -1,7 +1,6 @@
 #include "frame/form.h"
 
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,19 +32,24 @@ struct Form {
 };
 
 // "path=<current directory>" and a line end, rewritten at every start; only
-// the cleanup tool cares about it.
+// the cleanup tool cares about it. The file is replaced rather than written
+// into, so a link of that name is replaced too and never written through.
 void WritePathFile() {
     const std::string path = platform::WindowsDirectory() + "/" + kPathFileName;
     const std::string line = "path=" + platform::CurrentDirectory() + "\r\n";
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << line;
-    file.close();
-    if (!file) {
+    try {
+        platform::ReplaceFileAtomically(path, line.data(), line.size());
+    } catch (const platform::InOutError& error) {
+        std::fprintf(stderr, "%s: %s\n", error.path().c_str(), error.what());
         throw platform::InOutError("File access denied", path);
     }
 }
 
-void PumpMoviesThroughFrameInput(void* /*context*/) { PumpFrameEvents(); }
+// A movie stops once the player has closed the window.
+bool PumpMoviesThroughFrameInput(void* /*context*/) {
+    PumpFrameEvents();
+    return QuitFlag == 0;
+}
 
 // Everything up to the text renderer. A failure here throws; what was set up
 // before it stays.

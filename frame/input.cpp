@@ -3,6 +3,7 @@
 #include "frame/global_data.h"
 #include "frame/quit_flag.h"
 #include "frame/screen_mode.h"
+#include "platform/termination.h"
 
 uint8_t AppActive = 0xFF;
 
@@ -61,6 +62,10 @@ void FrameInput::OnCloseRequest() { QuitFlag = 0xFF; }
 void PumpFrameEvents() {
     static FrameInput input;
     platform::CurrentBackend().PumpEvents(input);
+    // A signal or a lost display closes the game as the close button does.
+    if (platform::TerminationRequested()) {
+        input.OnCloseRequest();
+    }
 }
 
 void ClearFrameInput() {

@@ -7,8 +7,11 @@
 #include "game/vorn_main.h"
 #include "platform/platform.h"
 #include "platform/single_instance.h"
+#include "platform/termination.h"
 
 int main() {
+    // Before anything starts a thread of its own.
+    const platform::TerminationWatch termination;
     const std::optional<platform::SingleInstanceLock> lock = platform::SingleInstanceLock::Acquire();
     if (!lock) {
         return 0;

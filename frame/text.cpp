@@ -1,5 +1,7 @@
 #include "frame/text.h"
 
+#include <algorithm>
+
 #include "engine/formats.h"
 #include "engine/vx.h"
 #include "frame/global_data.h"
@@ -78,7 +80,38 @@ void SetFontPointers(const std::array<std::vector<uint8_t>, 6>& fonts) {
     GData.FontEM0612 = fonts[5].empty() ? nullptr : fonts[5].data();
 }
 
+// The widest line's advance: full-width characters take a cell of their
+// own width, single bytes a half cell, each followed by the gap.
+int32_t WidestLine(const TextStyle& style, const std::string& text) {
+    const int32_t gap = style.style[3];
+    int32_t widest = 0;
+    int32_t pen = 0;
+    for (size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<uint8_t>(text[i]);
+        if (byte == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            pen = 0;
+            i += 2;
+            continue;
+        }
+        const bool full = byte > 0x7F;
+        if (full && i + 1 >= text.size()) {
+            break;  // a lead byte without its trail byte ends the text
+        }
+        pen += (full ? style.fullWidth : style.halfWidth) + gap;
+        widest = std::max(widest, pen - gap);
+        i += full ? 2 : 1;
+    }
+    return widest;
+}
+
 }  // namespace
+
+int32_t TText::Width12(const std::string& text) { return WidestLine(kText12, text); }
+int32_t TText::Width18(const std::string& text) { return WidestLine(kText18, text); }
+int32_t TText::Width24(const std::string& text) { return WidestLine(kText24, text); }
+int32_t TText::Height12(int32_t lines) {
+    return lines <= 0 ? 0 : lines * kText12.cellHeight + (lines - 1) * kText12.style[2];
+}
 
 TText::TText() {
     for (size_t i = 0; i < kFontFiles.size(); ++i) {

@@ -2,7 +2,8 @@
 // TText: draws the game's texts into the back buffer with the bitmap fonts of
 // data\font. Four styles: 12-pixel plain, 12-pixel outlined, 24-pixel and
 // 18-pixel blended. Texts are Big5 bytes; a backslash followed by n breaks the
-// line (the engine does that). Nothing is measured, clipped or wrapped here.
+// line (the engine does that). Nothing is clipped or wrapped here; the Width
+// routines tell layouts how far a text's widest line reaches.
 
 #include <array>
 #include <cstdint>
@@ -49,6 +50,14 @@ public:
     void ShowText18(const std::string& text, int32_t x, int32_t y, int32_t colour);
     // ShowText18 for a NUL-terminated name held in a fixed character array.
     void ShowText18P(const char* text, int32_t x, int32_t y, int32_t colour);
+
+    // The pen advance of the widest line, in pixels: where a text drawn at x
+    // ends (its outline, for ShowText12Border, reaches one pixel further).
+    static int32_t Width12(const std::string& text);
+    static int32_t Width18(const std::string& text);
+    static int32_t Width24(const std::string& text);
+    // The height of `lines` lines of 12-pixel text.
+    static int32_t Height12(int32_t lines);
 
 private:
     std::array<std::vector<uint8_t>, 6> fonts_;

@@ -289,6 +289,9 @@ void T_VornMain::PlaceFigures() {
             player.CardCount = 3;
         }
         if (GameData.Status[seat - 1].Bankrupt != 0) {
+            // A saved game keeps the number of the figure the seat had; in
+            // this run that number may belong to another seat's figure.
+            player.LanMan = 0;
             continue;
         }
         const T_LandData& land = GameData.Lands[GameData.Moves[seat - 1].Tile];

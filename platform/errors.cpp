@@ -1,17 +1,16 @@
 #include "platform/errors.h"
 
-#include <cstdio>
-
 #include "platform/platform.h"
 #include "platform/text_encoding.h"
 
 namespace platform {
 
 void ReportRuntimeError(const std::exception& error) {
-    const std::string message = Big5ToUtf8(error.what());
+    std::string message = Big5ToUtf8(error.what());
     if (const auto* inOut = dynamic_cast<const InOutError*>(&error); inOut != nullptr && !inOut->path().empty()) {
-        // The box keeps the runtime's short text; the path helps whoever reads the log.
-        std::fprintf(stderr, "Error in file %s\n", inOut->path().c_str());
+        // The runtime's short text alone ("File not found") leaves the player
+        // guessing which file. The game's own file names are plain ASCII.
+        message += "\n" + inOut->path();
     }
     CurrentBackend().ShowMessageBox("Error", message);
 }

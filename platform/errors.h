@@ -12,7 +12,7 @@ namespace platform {
 
 // A missing, unreadable or short data file read by record or block. The
 // message is the runtime's short text ("File not found", "Read beyond end of
-// file"); the file's path travels beside it for the stderr line.
+// file"); the file's path travels beside it and is shown below the text.
 class InOutError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -44,7 +44,8 @@ public:
 };
 
 // Shows the standard error box for a runtime error (caption "Error", the
-// Big5 message shown as UTF-8) and writes the same line to stderr.
+// Big5 message shown as UTF-8, and the file's path below it for a file
+// error) and writes the same text to stderr.
 void ReportRuntimeError(const std::exception& error);
 
 }  // namespace platform

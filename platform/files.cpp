@@ -263,6 +263,11 @@ bool DeleteRegularFile(const std::string& path) {
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
         return false;
     }
+    // A read-only file refuses deletion whoever asks (the directory's
+    // permissions alone would let the owner, and root, delete it).
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        return false;
+    }
     return ::unlink(path.c_str()) == 0;
 }
 

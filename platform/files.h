@@ -53,9 +53,10 @@ std::string SaveDirectory();
 // The program's current directory.
 std::string CurrentDirectory();
 
-// Deletes a file given by its real path when it is a regular file. A
-// directory of that name, a missing file or a failed deletion (a read-only
-// directory, say) leave things as they are. True when the file was deleted.
+// Deletes a file given by its real path when it is a regular file that is
+// not read-only (someone may write it). A directory of that name, a missing
+// or read-only file, or a failed deletion (a read-only directory, say) leave
+// things as they are. True when the file was deleted.
 bool DeleteRegularFile(const std::string& path);
 
 }  // namespace platform

@@ -9,8 +9,10 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/lost_display.h"
 #include "platform/platform.h"
 #include "platform/sdl_keys.h"
+#include "platform/termination.h"
 
 namespace platform {
 
@@ -22,12 +24,14 @@ public:
         videoReady_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         if (!videoReady_) {
             std::fprintf(stderr, "SDL video: %s\n", SDL_GetError());
+        } else {
+            EndGameOnLostDisplay(nullptr);
         }
     }
 
     ~SdlBackend() override {
         CloseWindow();
-        if (videoReady_) {
+        if (videoReady_ && !DisplayLost()) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
         }
     }
@@ -56,6 +60,7 @@ public:
             window_.reset();
             return false;
         }
+        EndGameOnLostDisplay(window_.get());
         SDL_RenderSetLogicalSize(renderer_.get(), width, height);
         logicalWidth_ = width;
         logicalHeight_ = height;
@@ -67,6 +72,14 @@ public:
     }
 
     void CloseWindow() override {
+        if (DisplayLost()) {
+            // Left to the end of the process: destroying them would wait
+            // for a server that is gone.
+            static_cast<void>(texture_.release());
+            static_cast<void>(renderer_.release());
+            static_cast<void>(window_.release());
+            return;
+        }
         texture_.reset();
         renderer_.reset();
         window_.reset();
@@ -177,9 +190,13 @@ public:
 
     void ShowMessageBox(const std::string& caption, const std::string& text) override {
         std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-        if (window_) {
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), window_.get());
+        if (TerminationRequested()) {
+            return;  // nobody is waiting for it any more
         }
+        // Before the window exists the box stands on its own: an error at
+        // start-up is seen even when the game was started from a menu.
+        const OpenBoxScope open;
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), window_.get());
     }
 
 private:

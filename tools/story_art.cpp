@@ -21,7 +21,7 @@ void BuildStoryArt(const BuildContext& context) {
 
     vxfmt::Package talk;
     talk.pictures.push_back(raster::ToAlphaPicture(PaintTalkPanel(720, 136), "story_panel.tga"));
-    talk.pictures.push_back(raster::ToAlphaPicture(PaintTalkPanel(464, 88), "story_memo.tga"));
+    talk.pictures.push_back(raster::ToAlphaPicture(PaintTalkPanel(464, 118), "story_memo.tga"));
     talk.pictures.push_back(raster::ToAlphaPicture(PaintKing(), "story_king.tga"));
     talk.pictures.push_back(raster::ToAlphaPicture(PaintNotice(context.cjkFont), "story_notice.tga"));
     WriteDataFile(context, "Ani/StoryTalk.Ani", vxfmt::WritePackage(talk));

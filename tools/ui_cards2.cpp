@@ -95,10 +95,6 @@ void CompassRose(raster::Canvas& canvas, float cx, float cy, float size) {
 
 constexpr int kCardSlotsShown = 12;
 
-// The wall and the shelf run off the right edge of the screen; their
-// rounded right end lies past it.
-constexpr float kPastScreenEdge = 24;
-
 // 地圖.tga: the album the twelve card slots lie on. Empty places show as
 // dashed outlines, so a short hand reads as free room, not as missing art.
 // The game writes the pointed card's help over the right part of the second
@@ -237,10 +233,10 @@ void ShopRoom(raster::Canvas& canvas, const LayoutEntry& entry, const LookContex
     ParchmentSheet(canvas, list, 13, false);
 
     const Rect wall = ScreenRect(entry, "wall");
-    const raster::Shape wallShape = raster::RoundRect(wall.x, wall.y, wall.w + kPastScreenEdge, wall.h, 14);
+    const raster::Shape wallShape = raster::RoundRect(wall.x, wall.y, wall.w, wall.h, 14);
     SoftShadow(canvas, wallShape, 2, 4, 8, 0.5f);
     FillWood(canvas, wallShape, 31, palette::kWoodDeep, palette::kWood);
-    GoldRim(canvas, raster::RoundRect(wall.x + 5, wall.y + 5, wall.w + kPastScreenEdge, wall.h - 10, 10), 2);
+    GoldRim(canvas, raster::RoundRect(wall.x + 5, wall.y + 5, wall.w - 10, wall.h - 10, 10), 2);
     const Rect alcove = ScreenRect(entry, "first_alcove");
     const float pitch = static_cast<float>(entry.Number("alcove_pitch", 80));
     for (int i = 0; i < 6; ++i) {
@@ -275,10 +271,10 @@ void ShopRoom(raster::Canvas& canvas, const LayoutEntry& entry, const LookContex
 // the four buttons (their pictures show only under the mouse).
 void ShopPanel(raster::Canvas& canvas, const LayoutEntry& entry, const LookContext& context) {
     const Rect shelf = ScreenRect(entry, "shelf");
-    const raster::Shape board = raster::RoundRect(shelf.x, shelf.y, shelf.w + kPastScreenEdge, shelf.h, 5);
+    const raster::Shape board = raster::RoundRect(shelf.x, shelf.y, shelf.w, shelf.h, 5);
     SoftShadow(canvas, board, 1, 4, 5, 0.55f);
     FillWood(canvas, board, 43, palette::kWood, palette::kWoodLight);
-    raster::Fill(canvas, raster::Rect(shelf.x + 4, shelf.y + 2, shelf.w + kPastScreenEdge - 4, 2), palette::kGold);
+    raster::Fill(canvas, raster::Rect(shelf.x + 4, shelf.y + 2, shelf.w - 8, 2), palette::kGold);
 
     const Rect pocket = ScreenRect(entry, "pocket");
     DarkInset(canvas, pocket.x, pocket.y, pocket.w, pocket.h, 10);

@@ -192,23 +192,29 @@ void ReelFace(raster::Canvas& canvas, const LayoutEntry& entry, const LookContex
 }
 
 // A chip in a light neutral tone (the game tints it with the seat colour),
-// seen a little from above.
+// seen a little from above. A chip lands wherever the player clicks in a
+// field, often right on the field's number or range, so it is coloured
+// glass: no pixel of it is much more than half opaque, and whatever it lies on
+// reads through it.
 void Chip(raster::Canvas& canvas, const LayoutEntry& entry, const LookContext&) {
     const float w = F(entry.width), h = F(entry.height);
     const float cx = w / 2, rx = w / 2 - 2, ry = (h - 8) / 2;
-    const float top = ry + 1, edge = 6;
-    raster::Fill(canvas, raster::Ellipse(cx, top + edge + 1, rx, ry), FromRgb(0x000000, 0.35f), 3);
-    // The rim seen from the side, then the top face.
-    raster::Fill(canvas, raster::Union(raster::Ellipse(cx, top + edge, rx, ry), raster::Rect(cx - rx, top, rx * 2, edge)),
-                 FromRgb(0xC8C8C8));
-    raster::Fill(canvas, raster::Ellipse(cx, top, rx, ry), raster::Paint::Radial({cx - 6, top - 4}, rx, FromRgb(0xFFFFFF), FromRgb(0xE2E2E2)));
+    const float top = ry + 1, edge = 5, band = 5;
+    const Shape face = raster::Ellipse(cx, top, rx, ry);
+    const Shape glass = raster::Ellipse(cx, top, rx - band, ry - band * 0.7f);
+    const Shape side = raster::Subtract(raster::Union(raster::Ellipse(cx, top + edge, rx, ry), raster::Rect(cx - rx, top, rx * 2, edge)),
+                                        face);
+    const Shape rim = raster::Subtract(face, glass);
+    raster::Fill(canvas, side, FromRgb(0xA8A8A8, 0.55f));
+    raster::Fill(canvas, rim, FromRgb(0xFFFFFF, 0.55f));
     for (int k = 0; k < 8; ++k) {
         const float a = kPi * 2 * F(k) / 8;
-        const float x = cx + std::cos(a) * (rx - 4), y = top + std::sin(a) * (ry - 2.5f);
-        raster::Fill(canvas, raster::Ellipse(x, y, 3.2f, 2.2f), FromRgb(0x9A9A9A));
+        const float x = cx + std::cos(a) * (rx - band / 2), y = top + std::sin(a) * (ry - band * 0.35f);
+        raster::Fill(canvas, raster::Intersect(raster::Ellipse(x, y, 3.0f, 2.2f), rim), FromRgb(0xD0D0D0, 0.55f));
     }
-    raster::Stroke(canvas, raster::Ellipse(cx, top, rx * 0.58f, ry * 0.58f), FromRgb(0xA0A0A0), 1.2f);
-    raster::Fill(canvas, Star(cx, top, 6, 2.6f), FromRgb(0x8C8C8C));
+    raster::Fill(canvas, glass, FromRgb(0xFFFFFF, 0.22f));
+    raster::Stroke(canvas, glass, FromRgb(0xFFFFFF, 0.45f), 1.2f);
+    raster::Stroke(canvas, face, FromRgb(0xFFFFFF, 0.5f), 1.2f);
 }
 
 // The start and cancel buttons of the dice table.

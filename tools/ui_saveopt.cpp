@@ -105,12 +105,12 @@ void OptionButton(raster::Canvas& canvas, const LayoutEntry& entry, const LookCo
     Plate(canvas, kPlateMargin, kPlateMargin, entry.Text("text"), ButtonState::Lit, context);
 }
 
-// A small badge beside a row telling the state it is in.
-void OptionMark(raster::Canvas& canvas, const LayoutEntry& entry, const LookContext& context) {
-    const float w = static_cast<float>(entry.width) - 4, h = static_cast<float>(entry.height) - 4;
-    const raster::Shape badge = raster::RoundRect(2, 2, w, h, 10);
+// A small badge telling the state a row is in.
+void StateBadge(raster::Canvas& canvas, float x, float y, float w, float h, const std::string& text,
+                const LookContext& context) {
+    const raster::Shape badge = raster::RoundRect(x, y, w, h, 10);
     SoftShadow(canvas, badge, 2, 2, 3, 0.5f);
-    raster::Fill(canvas, badge, raster::Paint::Linear({0, 2}, {0, h}, FromRgb(0xD0404A), FromRgb(0x7E1E2A)));
+    raster::Fill(canvas, badge, raster::Paint::Linear({0, y}, {0, y + h}, FromRgb(0xD0404A), FromRgb(0x7E1E2A)));
     GoldRim(canvas, badge, 2);
     TextStyle style;
     style.pixelSize = 16;
@@ -118,7 +118,24 @@ void OptionMark(raster::Canvas& canvas, const LayoutEntry& entry, const LookCont
     style.weight = 0.5f;
     style.outline = 1.2f;
     style.outlineColour = FromRgb(0x3A0A10);
-    context.text.DrawCentred(canvas, entry.Text("text"), 2 + w / 2, 2 + h / 2, style);
+    context.text.DrawCentred(canvas, text, x + w / 2, y + h / 2, style);
+}
+
+// A mark shown while a row's setting is in effect: the badge alone, or, with
+// `plate`, the row's plate in its normal look under that caption and the
+// badge right of it. A row whose button does something else in that state
+// (the takeover row of a seat the computer holds) thus reads right at rest,
+// not only under the mouse.
+void OptionMark(raster::Canvas& canvas, const LayoutEntry& entry, const LookContext& context) {
+    const float w = static_cast<float>(entry.width) - 4, h = static_cast<float>(entry.height) - 4;
+    const std::string plate = entry.Text("plate");
+    if (plate.empty()) {
+        StateBadge(canvas, 2, 2, w, h, entry.Text("text"), context);
+        return;
+    }
+    Plate(canvas, kPlateMargin, kPlateMargin, plate, ButtonState::Normal, context);
+    const float badgeX = kPlateW + 2 * kPlateMargin + 8;
+    StateBadge(canvas, badgeX, 2, w + 2 - badgeX, h, entry.Text("text"), context);
 }
 
 }  // namespace

@@ -85,11 +85,13 @@ void MoneyTrack(raster::Canvas& canvas, const LayoutEntry& entry, const LookCont
     raster::Fill(canvas, raster::RoundRect(from - 4, y - 5, to - from + 8, 10, 5), FromRgb(0x4A3021, 0.85f));
     raster::Fill(canvas, raster::RoundRect(from - 2, y - 3, to - from + 4, 6, 3),
                  raster::Paint::Linear({from, 0}, {to, 0}, palette::kGold, palette::kParchmentDark));
-    // The five amounts under their stops: the knob's centre is 60 to the
-    // right of the track's start for 60000, then every 30 pixels (the last
-    // stop is only 17 pixels wide).
+    // The five amounts under their stops, evenly 30 pixels apart. The knob's
+    // centre runs 12..158 past the track's start: 60000 up to 51, then a new
+    // amount every 30 pixels. The three middle labels stand at their stops'
+    // centres; the outer two keep the same pitch, which still puts them over
+    // their stops (the first is 40 pixels wide, the last only 17).
     const char* amounts[] = {"6萬", "5萬", "4萬", "3萬", "2萬"};
-    const float centres[] = {31, 66, 96, 126, 150};
+    const float centres[] = {36, 66, 96, 126, 156};
     for (int level = 0; level < 5; ++level) {
         const float x = from + centres[level];
         raster::Fill(canvas, raster::Line({x, y + 6}, {x, y + 12}, 1.5f), palette::kInk);
@@ -125,12 +127,16 @@ void SeatArrow(raster::Canvas& canvas, const LayoutEntry& entry, const LookConte
     raster::Stroke(canvas, arrow, palette::kGoldDark, 1.5f);
 }
 
+// The frame round the selected seat's tile, `frame_x` pixels in from the
+// picture's left edge.
 void SeatMarker(raster::Canvas& canvas, const LayoutEntry& entry, const LookContext&) {
-    const float w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
-    const raster::Shape ring = raster::Subtract(raster::RoundRect(0.5f, 0.5f, w - 1, h - 1, 12), raster::RoundRect(5, 5, w - 10, h - 10, 9));
-    raster::Fill(canvas, ring, raster::Paint::Linear({0, 0}, {w, h}, palette::kGoldLight, palette::kGoldDark));
-    raster::Stroke(canvas, raster::RoundRect(2.5f, 2.5f, w - 5, h - 5, 11), FromRgb(0xFFFFFF, 0.6f), 1);
-    for (const Point corner : {Point{6, 6}, Point{w - 6, 6}, Point{6, h - 6}, Point{w - 6, h - 6}}) {
+    const float x = static_cast<float>(entry.Number("frame_x", 0));
+    const float w = static_cast<float>(entry.width) - x, h = static_cast<float>(entry.height);
+    const raster::Shape ring = raster::Subtract(raster::RoundRect(x + 0.5f, 0.5f, w - 1, h - 1, 12),
+                                                raster::RoundRect(x + 5, 5, w - 10, h - 10, 9));
+    raster::Fill(canvas, ring, raster::Paint::Linear({x, 0}, {x + w, h}, palette::kGoldLight, palette::kGoldDark));
+    raster::Stroke(canvas, raster::RoundRect(x + 2.5f, 2.5f, w - 5, h - 5, 11), FromRgb(0xFFFFFF, 0.6f), 1);
+    for (const Point corner : {Point{x + 6, 6}, Point{x + w - 6, 6}, Point{x + 6, h - 6}, Point{x + w - 6, h - 6}}) {
         raster::Fill(canvas, Star(corner.x, corner.y, 6, 2.5f), FromRgb(0xFFFFFF));
     }
 }

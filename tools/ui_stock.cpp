@@ -109,6 +109,12 @@ void StockSheet(raster::Canvas& canvas, const LayoutEntry& entry, const LookCont
         const float top = 104.0f + 24.0f * static_cast<float>(i);
         raster::Fill(canvas, raster::RoundRect(17, top, 457, 23, 4), FromRgb(i % 2 == 0 ? 0x1A1216 : 0x2C2226));
     }
+    // A thin gold rule between the columns: a five-character company name
+    // ends a few pixels before its price begins, and the rule keeps the two
+    // apart.
+    for (size_t c = 1; c < columns.size(); ++c) {
+        raster::Fill(canvas, raster::Rect(columns[c] - 3, 104, 1, 24 * 12 - 1), FromRgb(0xE2B34C, 0.55f), 0);
+    }
 
     // The index in red at (15, 407), two lines.
     ParchmentCard(canvas, 8, 402, 176, 52, 13);

@@ -28,20 +28,6 @@ bool InDeficit(const T_PlayerData& player) { return int64_t{player.Cash} + playe
 
 bool IsLot(const T_LandData& land) { return land.LandType == ltGoldLot || land.LandType == ltLot; }
 
-bool NoSeatLeft() {
-    for (int i = 0; i < SeatCount(); ++i) {
-        if (GameData.Status[i].Bankrupt == 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// Once every seat is out (the last one can fall in the very tick that names
-// it the winner) no seat can take a turn; the turn machine must stand still
-// under whichever end screen is up.
-uint8_t ResultAfterEnd() { return NoSeatLeft() ? kTickTaken : 0; }
-
 int32_t AuctionValue(const T_LandData& land) {
     const int64_t value = land.LandType == ltGoldLot
                               ? int64_t{land.Price} + land.BuildCost
@@ -123,17 +109,20 @@ uint8_t CheckGameState() {
             survivor = i + 1;
         }
     }
+    // Whatever ends the game or settles a seat ends the tick as well: no seat
+    // may roll under an end screen or under the bankruptcy notice.
     if (humans == 0) {
         OpenGameOver(T_UI_Event(ReturnToMainMenu), BoardBackground());
-        return ResultAfterEnd();
+        return kTickTaken;
     }
-    if (survivor > 0 && bankrupt == SeatCount() - 1) {
+    const bool won = survivor > 0 && bankrupt == SeatCount() - 1;
+    if (won) {
         OpenWin(survivor, T_UI_Event(ReturnToMainMenu));
     }
     if (GameData.DayLimit != 0 && GameData.DayLimit < GameData.DayCount) {
         ShowMonthTop(kFinalRankingTime, T_UI_Event::Bind(GameMain, &T_VornMain::DrawBackground),
                      T_UI_Event(FinalRankingDone));
-        return 0;
+        return kTickTaken;
     }
     for (int i = 0; i < SeatCount(); ++i) {
         T_PlayerData& player = GameData.Players[i];
@@ -155,10 +144,10 @@ uint8_t CheckGameState() {
         }
         if (player.StockValue <= 0 && GameData.Status[i].Bankrupt == 0) {
             GoBankrupt(i);
-            return ResultAfterEnd();
+            return kTickTaken;
         }
     }
-    return 0;
+    return won ? kTickTaken : 0;
 }
 
 void FinalRankingDone() { OpenWin(TopPlayer + 1, T_UI_Event(ReturnToMainMenu)); }

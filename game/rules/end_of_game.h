@@ -10,9 +10,10 @@
 // this tick.
 constexpr uint8_t kTickTaken = 255;
 
-// The first thing of every rules tick. Returns kTickTaken when a court
-// auction took place (or when no seat is left in the game at all), else 0.
-// Also refreshes every seat's StockValue.
+// The first thing of every rules tick. Returns kTickTaken when it ended the
+// game (game over, the last seat standing, the final ranking), held a court
+// auction or settled a bankruptcy, else 0. Also refreshes every seat's
+// StockValue.
 uint8_t CheckGameState();
 
 // Close routine of the final ranking: the winner's screen for TopPlayer.

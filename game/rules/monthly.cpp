@@ -14,6 +14,7 @@
 #include "game/rules/computer_players.h"
 #include "game/rules/rules_basics.h"
 #include "game/rules/rules_text.h"
+#include "game/rules/turn_machine.h"
 #include "game/screens/game_play.h"
 #include "game/screens/month_top.h"
 #include "game/vorn_main.h"
@@ -21,8 +22,8 @@
 
 namespace {
 
-// The interest of one month is paid once: the first of the month stays the
-// date for a whole round of turns.
+// At least this many days between two payments, so the first month of a
+// game, which begins with the game, pays nothing.
 constexpr uint32_t kDaysBetweenPayments = 25;
 constexpr int16_t kRankingTicks = 6;
 constexpr int32_t kInterestSound = 33;
@@ -32,8 +33,15 @@ constexpr int16_t kTaxLevel = 4;
 // Subsidy by game level on the first board; the second board pays double.
 constexpr std::array<int32_t, kTaxLevel> kSubsidy = {3500, 2000, 1000, 500};
 
+bool SameMonth(const GameDate& a, const GameDate& b) { return a.Year == b.Year && a.Month == b.Month; }
+
+// A month is due once a new month has begun since the last payment. Its 1st
+// need not be seen: with two or three seats, or a turn that counts twice,
+// the calendar can jump from the 31st to the 2nd. The month of the last
+// payment follows from its day, so nothing more is kept.
 bool MonthIsDue() {
-    return GameData.DayCount > 0 && GameData.Day == 1 &&
+    return GameData.DayCount > 0 &&
+           !SameMonth(DateOfDay(GameData.DayCount), DateOfDay(GameData.LastInterestDay)) &&
            GameData.DayCount >= GameData.LastInterestDay + kDaysBetweenPayments;
 }
 

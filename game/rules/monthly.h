@@ -1,14 +1,15 @@
 #pragma once
-// The two payments the turn machine triggers: the bank interest on the first
-// day of a month (with the ranking), and the kingdom's subsidy or tax on the
+// The two payments the turn machine triggers: the bank interest when a new
+// month begins (with the ranking), and the kingdom's subsidy or tax on the
 // start square.
 
 #include <cstdint>
 
-// On the first day of a month (once, and never in the first month): raises
-// the price index, pays every deposit its interest, shows the notice and
-// opens the ranking, and returns 0. On any other tick lets the current seat
-// consider its item cards (the computer's card use) and returns -1.
+// When a new month has begun since the last payment (once a month, never in
+// the first month): raises the price index, pays every deposit its
+// interest, shows the notice and opens the ranking, and returns 0. On any
+// other tick lets the current seat consider its item cards (the computer's
+// card use) and returns -1.
 int32_t MonthlyInterest();
 
 // When the current seat's figure has just stepped onto land 0 after the first

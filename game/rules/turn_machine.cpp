@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frame/global_data.h"
+#include "frame/ui_manage.h"
 #include "frame/vx_map.h"
 #include "game/boxes/msg_box.h"
 #include "game/pauses/dice_wait_time.h"
@@ -104,10 +105,12 @@ void RunDailyWork() {
     CountDown(GameData.StockMarketClosed);
 }
 
-// A sleeping seat loses this turn.
+// A sleeping seat loses this turn. A seat out of the game has no turn to
+// lose (the hibernation card sends bankrupt seats to sleep as well): counting
+// its sleep would end the turn of the seat that took over from it.
 void RunSleepCountDown(int seatIndex) {
     T_PlayerStatus& status = GameData.Status[seatIndex];
-    if (status.SleepTurns <= 0) {
+    if (status.SleepTurns <= 0 || status.Bankrupt != 0) {
         return;
     }
     --status.SleepTurns;
@@ -303,6 +306,28 @@ void AdvanceCalendar() {
 
 void EndTurn(int32_t ticks) { StartWaitTime(ticks, BoardBackground()); }
 
+bool TurnHasArrived() {
+    if (!IsSeat(GameData.CurPlayerNo) || GameData.CurPlayerNo == GameData.NextPlayerNo) {
+        return false;
+    }
+    const int cur = GameData.CurPlayerNo - 1;
+    const FigureRecord* figure = FigureOf(cur);
+    const ManRecord* man = ManOf(figure);
+    return man != nullptr && GameData.Moves[cur].Steps == 0 && StandsOnTarget(figure, *man);
+}
+
+void EndTurnOnceArrived(int32_t ticks) {
+    if (TurnHasArrived()) {
+        EndTurn(ticks);
+    }
+}
+
+void EndTurnOfDroppedSeat(int32_t seatNo, int32_t ticks) {
+    if (seatNo == GameData.CurPlayerNo && GameData.CurPlayerNo != GameData.NextPlayerNo) {
+        EndTurn(ticks);
+    }
+}
+
 void GameTick() {
     if (QuitFlag != 0) {
         return;
@@ -328,7 +353,15 @@ void GameTick() {
 
 int32_t PlayerTick(ManRecord* man) {
     SetLanManFocus(GameData.Players[GameData.CurPlayerNo - 1].LanMan);
+    const int32_t objectsBefore = UI_Manage->UI_List.Count;
     if (MonthlyInterest() == 0) {
+        return 0;
+    }
+    // A card the computer used may have opened a box or a casino. Rolling in
+    // the same tick would put the dice and the walk beneath it, and a casino
+    // closing would end the turn before the figure walked: the seat rolls
+    // once the board runs again.
+    if (UI_Manage->UI_List.Count != objectsBefore) {
         return 0;
     }
     MoveStep(man);

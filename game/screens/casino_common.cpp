@@ -5,9 +5,8 @@
 #include "engine/vx.h"
 #include "frame/global_data.h"
 #include "frame/screen_protocol.h"
-#include "game/pauses/board_background.h"
-#include "game/pauses/wait_time.h"
 #include "game/record/game_state.h"
+#include "game/rules/turn_machine.h"
 
 namespace {
 constexpr int32_t kEndPauseTicks = 6;
@@ -25,7 +24,7 @@ void LeaveCasino(const T_UI_Obj* casino) {
     char boardTune[40];
     std::snprintf(boardTune, sizeof boardTune, R"(data\music\Fight%.2d.mp3)", GameData.MapNo);
     PlayCasinoMusic(boardTune);
-    StartWaitTime(kEndPauseTicks, BoardBackground());
+    EndTurnOnceArrived(kEndPauseTicks);
     FadeToTopScreen();
 }
 

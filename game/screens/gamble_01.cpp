@@ -12,10 +12,9 @@
 #include "frame/random.h"
 #include "frame/screen_protocol.h"
 #include "frame/vx_graphics.h"
-#include "game/pauses/board_background.h"
-#include "game/pauses/wait_time.h"
 #include "game/record/game_state.h"
 #include "game/rules/rules_basics.h"
+#include "game/rules/turn_machine.h"
 #include "game/screens/help.h"
 #include "game/screens/round.h"
 #include "game/screens/screen_pictures.h"
@@ -421,6 +420,6 @@ void CloseGamble_01() {
     }
     RemoveScreen(Gamble_01);
     PlayBoardMusic();
-    StartWaitTime(kEndPause, BoardBackground());
+    EndTurnOnceArrived(kEndPause);
     FadeToTopScreen();
 }

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "frame/ground_obj.h"
 #include "frame/global_data.h"
@@ -15,6 +17,7 @@
 #include "game/pauses/board_background.h"
 #include "game/pauses/move_steps.h"
 #include "game/record/game_state.h"
+#include "game/screens/text_places.h"
 #include "game/screens/screen_pictures.h"
 #include "platform/text_encoding.h"
 
@@ -262,6 +265,8 @@ void T_GamePlay::DrawHud() {
 }
 
 void T_GamePlay::DrawLabels() {
+    std::vector<BoardLabel> labels;
+    std::vector<int> seats;
     for (int seat = 0; seat < std::min<int>(GameData.PlayerCount, kSeatCount); ++seat) {
         const T_PlayerData& player = GameData.Players[seat];
         if (player.Computer != 1 || GameData.Status[seat].Bankrupt != 0) {
@@ -274,15 +279,44 @@ void T_GamePlay::DrawLabels() {
         // The label rides over the figure where it stands now; the figure
         // record's own point is where it walks to.
         const ManRecord* man = GetManData(figure->ManNumber);
-        const int32_t figureX = man != nullptr ? man->X : figure->Desc.X;
-        const int32_t figureY = man != nullptr ? man->Y : figure->Desc.Y;
-        const std::string text = ComputerLabelText(GameData, seat);
-        const int32_t x = figureX - GData.MapViewX - 3 * (static_cast<int32_t>(text.size()) - 2);
-        const int32_t y = figureY - GData.MapViewY - 72;
-        if (TextObj != nullptr) {
-            TextObj->ShowText12Border(text, x, y, static_cast<int32_t>(SeatColour(seat)), 0);
+        const int32_t figureX = (man != nullptr ? man->X : figure->Desc.X) - GData.MapViewX;
+        const int32_t figureY = (man != nullptr ? man->Y : figure->Desc.Y) - GData.MapViewY;
+        // A figure out of view keeps its label out of view too; the others
+        // are moved into view below.
+        if (figureX < 0 || figureX >= GData.ScreenW || figureY < 0 || figureY >= GData.ScreenH) {
+            continue;
+        }
+        std::string text = ComputerLabelText(GameData, seat);
+        const int32_t x = figureX - 3 * (static_cast<int32_t>(text.size()) - 2);
+        const int32_t y = figureY - 72;
+        labels.push_back({std::move(text), x, y});
+        seats.push_back(seat);
+    }
+    PlaceBoardLabels(labels, BoardBand());
+    if (TextObj == nullptr) {
+        return;
+    }
+    for (size_t k = 0; k < labels.size(); ++k) {
+        TextObj->ShowText12Border(labels[k].Text, labels[k].X, labels[k].Y,
+                                  static_cast<int32_t>(SeatColour(seats[k])), 0);
+    }
+}
+
+LabelBounds T_GamePlay::BoardBand() const {
+    // The frame pictures in the upper half make the top bar, the others the
+    // bottom one; a label between them is never drawn under the HUD.
+    LabelBounds bounds{0, 0, GData.ScreenW, GData.ScreenH};
+    for (PicRef pic : framePics_) {
+        if (pic == nullptr) {
+            continue;
+        }
+        if (pic->OwnY < GData.ScreenH / 2) {
+            bounds.Top = std::max(bounds.Top, pic->OwnY + pic->Height);
+        } else {
+            bounds.Bottom = std::min(bounds.Bottom, pic->OwnY);
         }
     }
+    return bounds;
 }
 
 bool T_GamePlay::RunButtons() {
@@ -350,14 +384,10 @@ void T_GamePlay::DrawTooltip(const TZoLinkNode* hover) {
         GData.MouseY == 0 || tooltipFrame_ == nullptr) {
         return;
     }
-    int32_t x = GData.MouseX;
-    int32_t y = GData.MouseY;
-    if (x + tooltipFrame_->Width > GData.ScreenW) {
-        x = GData.ScreenW - tooltipFrame_->Width;
-    }
-    if (y + tooltipFrame_->Height > GData.ScreenH) {
-        y = GData.ScreenH - tooltipFrame_->Height;
-    }
+    const TooltipPlace at = FrameAtMouse(tooltipFrame_->Width, tooltipFrame_->Height, GData.MouseX, GData.MouseY,
+                                         GData.ScreenW, GData.ScreenH);
+    const int32_t x = at.X;
+    const int32_t y = at.Y;
     DrawPic(tooltipFrame_, x, y);
     const T_LandData& land = LandOfGround(GameData, hover->Id);
     ShowText18(LandTooltipText(GameData, land), x + 8, y + 8, zo_ARGB(255, 49, 81, 156));

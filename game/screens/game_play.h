@@ -14,6 +14,7 @@
 
 #include "frame/ui_manage.h"
 #include "game/record/game_data.h"
+#include "game/screens/text_places.h"
 #include "game/vorn_main.h"
 
 // Routines of other modules that the board calls. Each module installs its
@@ -57,6 +58,8 @@ public:
 
 private:
     void DrawLabels();
+    // The board's band between the HUD's top and bottom bars.
+    LabelBounds BoardBand() const;
     // True when a button was clicked (its screen is open; the rest of the HUD
     // is skipped for this frame).
     bool RunButtons();

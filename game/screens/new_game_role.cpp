@@ -9,6 +9,7 @@
 #include "frame/text.h"
 #include "game/record/game_state.h"
 #include "game/screens/game_play.h"
+#include "game/screens/text_places.h"
 #include "platform/text_encoding.h"
 
 T_NewGameRole* NewGameRole = nullptr;
@@ -42,6 +43,15 @@ constexpr int32_t kWhite = 0xFFFFFF;
 const int32_t kYellow = static_cast<int32_t>(zo_ARGB(0, 255, 255, 0));
 const int32_t kMarkerDim = static_cast<int32_t>(zo_ARGB(75, 0, 0, 0));
 constexpr int32_t kTintMode = 7;
+
+}  // namespace
+
+const std::string& SeatTileHint() {
+    static const std::string hint = platform::Utf8ToBig5("  重複點可切換『玩家』或『電腦』");
+    return hint;
+}
+
+namespace {
 
 int SeatsInPlay() { return GameData.PlayerCount; }
 
@@ -122,8 +132,9 @@ void T_NewGameRole::Run() {
         return;  // the board (or, when it could not be built, the title) has taken over
     }
     if (overTile && GData.IdleFlag != 0) {
-        TextObj->ShowText12Border(platform::Utf8ToBig5("  重複點可切換『玩家』或『電腦』"), GData.MouseX,
-                                  GData.MouseY, kWhite, 0);
+        const std::string& hint = SeatTileHint();
+        const TooltipPlace at = TooltipAtMouse(hint, GData.MouseX, GData.MouseY, GData.ScreenW, GData.ScreenH);
+        TextObj->ShowText12Border(hint, at.X, at.Y, kWhite, 0);
     }
 }
 

@@ -5,6 +5,7 @@
 // on the board; Back returns to fresh settings.
 
 #include <cstdint>
+#include <string>
 
 #include "frame/ui_manage.h"
 #include "game/screens/new_game_set.h"
@@ -46,3 +47,6 @@ extern T_NewGameRole* NewGameRole;
 // Opens the character screen with a fade; does nothing while it exists.
 // Both of its ways out clear every screen object, so it has no close.
 void OpenNewGameRole();
+
+// The hint shown at a resting mouse over a seat tile (Big5).
+const std::string& SeatTileHint();

@@ -12,6 +12,7 @@
 #include "game/rules/turn_machine.h"
 #include "game/screens/game_play.h"
 #include "game/screens/screen_pictures.h"
+#include "game/screens/text_places.h"
 #include "platform/text_encoding.h"
 
 T_SelectBuilding* SelectBuilding = nullptr;
@@ -119,12 +120,15 @@ void T_SelectBuilding::Run() {
 }
 
 void T_SelectBuilding::DrawHelp() {
-    // The box follows the mouse but always describes the chosen column.
-    GameMain->DrawPic(HelpPic, GData.MouseX, GData.MouseY, 0, 0);
+    // The box follows the mouse but always describes the chosen column; near
+    // the right or bottom edge it stops at the edge, as the board's tooltip does.
+    const TooltipPlace at = HelpPic != nullptr ? FrameAtMouse(HelpPic->Width, HelpPic->Height, GData.MouseX,
+                                                              GData.MouseY, GData.ScreenW, GData.ScreenH)
+                                               : TooltipPlace{GData.MouseX, GData.MouseY};
+    GameMain->DrawPic(HelpPic, at.X, at.Y, 0, 0);
     if (TextObj != nullptr) {
-        TextObj->ShowText18(BuildingHelpText(Shown[static_cast<size_t>(Column)]),
-                            GData.MouseX + kHelpTextOffset, GData.MouseY + kHelpTextOffset,
-                            static_cast<int32_t>(zo_ARGB(255, 49, 81, 156)));
+        TextObj->ShowText18(BuildingHelpText(Shown[static_cast<size_t>(Column)]), at.X + kHelpTextOffset,
+                            at.Y + kHelpTextOffset, static_cast<int32_t>(zo_ARGB(255, 49, 81, 156)));
     }
 }
 

@@ -107,5 +107,5 @@ void CloseSelectRoleForCard() {
         return;
     }
     RemoveScreen(SelectRoleForCard);
-    EndTurn(kEndPauseTicks);
+    EndTurnOnceArrived(kEndPauseTicks);
 }

@@ -72,14 +72,17 @@ void T_StockMarket::Run() {
         ShowSelectBargain(T_UI_Event(OpenStockBuy), T_UI_Event(OpenStockSell), T_UI_Event(PaintOpenMarket));
         return;
     }
+    uint32_t litRows = 0;
     if (row >= 0) {
         FillStockRow(row, HoverFill());
+        litRows |= 1U << row;
     }
     if (Selected >= 0 && Selected < kTradedStocks) {
         FillStockRow(Selected, SelectedFill());
+        litRows |= 1U << Selected;
     }
     DrawIndex();
-    DrawStockSheet();
+    DrawStockSheet(litRows);
     if (GameMain->QuitButton(kQuitX, kQuitY) == kButtonClicked) {
         CloseStockMarket();
     }

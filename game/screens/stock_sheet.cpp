@@ -30,6 +30,7 @@ constexpr int32_t kChangeX = 512;
 constexpr int32_t kAvgCostX = 598;
 constexpr int32_t kSharesX = 684;
 constexpr int32_t kBlack = 0;
+constexpr int32_t kRimColour = 0x201008;  // the sheet's darkest brown
 
 // Money in hundredths is shown with two decimals, whatever the locale.
 std::string TwoDecimals(double value) {
@@ -49,23 +50,36 @@ int32_t RowColour(float changePercent) {
     return static_cast<int32_t>(zo_ARGB(0, 255, 255, 255));
 }
 
-void DrawRows(TText& text, const T_PlayerData* holder) {
+// A lit row lies under an orange fill on which the row colours barely show;
+// a dark rim around each character keeps them readable there.
+void ShowCell(TText& text, const std::string& cell, int32_t x, int32_t y, int32_t colour, bool lit) {
+    if (lit) {
+        static constexpr int kRim[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+        for (const auto& step : kRim) {
+            text.ShowText18(cell, x + step[0], y + step[1], kRimColour);
+        }
+    }
+    text.ShowText18(cell, x, y, colour);
+}
+
+void DrawRows(TText& text, const T_PlayerData* holder, uint32_t litRows) {
     for (int j = 0; j < kTradedStocks; ++j) {
         const T_StockState& stock = GameData.StockStates[j];
         const float changePercent = stock.Change * 100.0f;
         const int32_t colour = RowColour(changePercent);
         const int32_t y = kTextTop + kStockRowPitch * j;
-        text.ShowText18(TwoDecimals(static_cast<double>(stock.Price) / 100.0), kPriceX, y, colour);
+        const bool lit = (litRows >> j & 1U) != 0;
+        ShowCell(text, TwoDecimals(static_cast<double>(stock.Price) / 100.0), kPriceX, y, colour, lit);
         // An unchanged price reads 0.00, also when the change is a negative zero.
-        text.ShowText18(TwoDecimals(changePercent == 0 ? 0.0 : static_cast<double>(changePercent)), kChangeX, y,
-                        colour);
+        ShowCell(text, TwoDecimals(changePercent == 0 ? 0.0 : static_cast<double>(changePercent)), kChangeX, y,
+                 colour, lit);
         if (holder == nullptr) {
             continue;
         }
         const T_StockHolding& holding = holder->Holdings[j];
-        text.ShowText18(FieldText(holding.StockName), kNameX, y, colour);
-        text.ShowText18(TwoDecimals(holding.AvgCost / 100.0), kAvgCostX, y, colour);
-        text.ShowText18(std::to_string(holding.Shares), kSharesX, y, colour);
+        ShowCell(text, FieldText(holding.StockName), kNameX, y, colour, lit);
+        ShowCell(text, TwoDecimals(holding.AvgCost / 100.0), kAvgCostX, y, colour, lit);
+        ShowCell(text, std::to_string(holding.Shares), kSharesX, y, colour, lit);
     }
 }
 
@@ -86,7 +100,7 @@ void DrawStockSheetBackground(PicRef picture) {
     GameMain->DrawPic(picture, kPictureX, 0, 0, 0);
 }
 
-void DrawStockSheet() {
+void DrawStockSheet(uint32_t litRows) {
     T_PlayerData* const holder = CurrentStockHolder();
     if (TextObj != nullptr) {
         if (holder != nullptr) {
@@ -95,7 +109,7 @@ void DrawStockSheet() {
             TextObj->ShowText18(TwoDecimals(static_cast<double>(shareSum)), kDepositX, kShareValueY, kBlack);
             TextObj->ShowText18(std::to_string(holder->Deposit), kDepositX, kDepositY, kBlack);
         }
-        DrawRows(*TextObj, holder);
+        DrawRows(*TextObj, holder, litRows);
     }
     GameMain->DrawStockChart();
     if (holder != nullptr && holder->Role >= 0 && holder->Role < kRoleCount) {

@@ -20,8 +20,9 @@ void DrawStockSheetBackground(PicRef picture);
 
 // The deposit, the share value (also stored as the seat's StockValue), the
 // twelve rows, the chart and the portrait. Without a current seat only the
-// companies' prices and changes are listed.
-void DrawStockSheet();
+// companies' prices and changes are listed. Bit i of `litRows` marks row i
+// as lying under a highlight fill: its texts get a dark rim.
+void DrawStockSheet(uint32_t litRows = 0);
 
 // The twelve rows: row i covers x 321..777 and y 104 + 24i .. 126 + 24i.
 constexpr int32_t kStockRowLeft = 321;

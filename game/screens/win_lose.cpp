@@ -13,6 +13,7 @@
 #include "game/pauses/board_background.h"
 #include "game/pauses/wait_time.h"
 #include "game/record/game_state.h"
+#include "game/rules/turn_machine.h"
 #include "game/screens/game_play.h"
 #include "game/screens/main_menu.h"
 #include "game/screens/screen_pictures.h"
@@ -157,9 +158,16 @@ void T_WinLose::CloseOnClick() {
     // OnClose may clear every screen object, this one included: from here on
     // only copies and the module variables are used.
     const T_UI_Event onClose = OnClose;
+    const bool bankruptcy = Kind == kWinLoseBankrupt;
+    const int32_t player = Player;
     onClose.Call();
     CloseWinLose();
-    if (GamePlay != nullptr) {
+    if (GamePlay == nullptr) {
+        return;
+    }
+    if (bankruptcy) {
+        EndTurnOfDroppedSeat(player, kAfterClickPause);
+    } else {
         StartWaitTime(kAfterClickPause, BoardBackground());
     }
 }

@@ -2,7 +2,7 @@
 // T_WinLose: the three ways out of a run. Victory shows the winner's picture
 // under the ending story, whose end returns to the title; game over veils the
 // board in red until a click returns to the title; the bankruptcy notice
-// crosses out the bankrupt seats' figures until a click ends the turn.
+// crosses out the bankrupt seats' figures until a click.
 // ReturnToMainMenu ends a game from anywhere.
 
 #include <array>
@@ -40,7 +40,8 @@ private:
     void RunGameOver();
     void RunBankrupt();
     // The closing click: OnClose, then the screen goes and, while the board
-    // is still there, the end-of-turn pause starts.
+    // is still there, the end-of-turn pause starts; the bankruptcy notice
+    // ends only a turn that the bankrupt seat was playing.
     void CloseOnClick();
 };
 

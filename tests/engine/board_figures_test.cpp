@@ -155,11 +155,22 @@ TEST(MapView, FollowsTheFocusedFigureCentredClampedAndGliding) {
     const int32_t corner = board.Add(290, 290, 0);
     zo_Set_Lan_Man_Focus(corner);
     board.Draw(50);
+    EXPECT_EQ(board.viewX, 200) << "on another figure at the first draw after the focus moved, clamped to the map's edge";
+    EXPECT_EQ(board.viewY, 200);
+
+    // The same figure, moved at once (no speed): the view glides after it.
+    zo_Set_Lan_Man_Focus(corner);
+    zo_Get_Lan_Man_Data_By_Number(corner)->Desc.X = 150;
+    zo_Get_Lan_Man_Data_By_Number(corner)->Desc.Y = 182;
+    board.Draw(50);
     EXPECT_GT(board.viewX, 100);
     EXPECT_LT(board.viewX, 200) << "glides at a capped speed";
     for (int i = 0; i < 10; ++i) board.Draw(50);
-    EXPECT_EQ(board.viewX, 200) << "clamped to the map's edge";
-    EXPECT_EQ(board.viewY, 200);
+    EXPECT_EQ(board.viewX, 100);
+    EXPECT_EQ(board.viewY, 100);
+    zo_Get_Lan_Man_Data_By_Number(corner)->Desc.X = 290;
+    zo_Get_Lan_Man_Data_By_Number(corner)->Desc.Y = 290;
+    for (int i = 0; i < 10; ++i) board.Draw(50);
 
     zo_Set_Lan_Man_Focus(9999);  // unknown: the view stays
     board.Draw(50);

@@ -12,7 +12,6 @@ using vxfmt::PixelKind;
 
 constexpr uint16_t kWhite = 0xFFFF;
 constexpr uint16_t kBlue = 0x001F;  // the background every case draws onto
-constexpr uint16_t kHalfGrey = 0x8410;   // white at 128/255 over black
 constexpr uint16_t kWhiteOverBlueHalf = 0x841F;  // white at 128/255 over blue
 
 Picture MakePicture(PixelKind kind, std::vector<uint16_t> pixels, std::vector<uint8_t> alpha = {}) {
@@ -57,15 +56,46 @@ TEST_F(PictureModes, ModesOnAKeyedPicture) {
         {"mode 3 at the colour's alpha", zo_ARGB(128, 0, 0, 0), 3, 0, {kBlue, kWhiteOverBlueHalf, 0x000F}},
         {"mode 3 with alpha 0 draws nothing", zo_ARGB(0, 0, 0, 0), 3, 0, {kBlue, kBlue, kBlue}},
         {"mode 3 with alpha 255 is opaque", zo_ARGB(255, 0, 0, 0), 3, 0, {kBlue, kWhite, 0x0000}},
-        {"mode 7 darkens toward black", zo_ARGB(128, 0, 0, 0), 7, 0, {kBlue, 0x7BEF, 0x0000}},
-        {"mode 7 whitens toward white", zo_ARGB(128, 255, 255, 255), 7, 0, {kBlue, kWhite, kHalfGrey}},
+        // Mode 7 moves a picture toward the colour by three fifths of its alpha.
+        {"mode 7 darkens toward black", zo_ARGB(128, 0, 0, 0), 7, 0, {kBlue, 0xB596, 0x0000}},
+        {"mode 7 whitens toward white", zo_ARGB(128, 255, 255, 255), 7, 0, {kBlue, kWhite, 0x4A69}},
         {"mode 7 with alpha 0 is plain", zo_ARGB(0, 255, 0, 0), 7, 0, {kBlue, kWhite, 0x0000}},
-        {"mode 7 with alpha 255 recolours", zo_ARGB(255, 255, 0, 0), 7, 0, {kBlue, 0xF800, 0xF800}},
-        {"mode 7 then faded", zo_ARGB(255, 255, 255, 255), 7, 128, {kBlue, kWhiteOverBlueHalf, kWhiteOverBlueHalf}},
+        {"mode 7 with alpha 255 goes 60% of the way", zo_ARGB(255, 255, 0, 0), 7, 0, {kBlue, 0xFB2C, 0x9800}},
+        {"mode 7 then faded", zo_ARGB(255, 255, 255, 255), 7, 128, {kBlue, kWhiteOverBlueHalf, 0x5279}},
         {"unknown mode acts as 0", zo_ARGB(128, 255, 0, 0), 5, 0, {kBlue, kWhite, 0x0000}},
         {"negative mode acts as 0", 0, -1, 0, {kBlue, kWhite, 0x0000}},
     };
     for (const Case& c : cases) EXPECT_EQ(DrawOnBlue(keyed, c.colour, c.mode, c.alpha), c.expected) << c.what;
+}
+
+// Brightness 0..1 of an RGB565 pixel.
+double Brightness(uint16_t p) {
+    return (0.30 * ((p >> 11) & 31) / 31) + (0.59 * ((p >> 5) & 63) / 63) + (0.11 * (p & 31) / 31);
+}
+
+// The hover looks of the buttons, slots and cards: a lit picture must still
+// show its dark marks on its light field (at the full alpha the yellow hover
+// left 39% of the contrast, one flat yellow block).
+TEST_F(PictureModes, AHoverTintKeepsAPictureReadable) {
+    struct Case {
+        const char* what;
+        uint32_t colour;
+        uint16_t dark, light;
+    };
+    const Case cases[] = {
+        {"yellow hover, black ink on white", zo_ARGB(155, 255, 255, 0), 0x0000, kWhite},
+        {"yellow hover, white text on dark plum", zo_ARGB(155, 255, 255, 0), 0x2126, 0xFFFF},
+        {"yellow hover, brown ink on parchment", zo_ARGB(155, 255, 255, 0), 0x4984, 0xF738},
+        {"white glow, black on light grey", zo_ARGB(125, 255, 255, 255), 0x0000, 0xC618},
+    };
+    for (const Case& c : cases) {
+        const Picture picture = MakePicture(PixelKind::ColourKeyed, {c.dark, c.light});
+        const std::vector<uint16_t> lit = DrawOnBlue(picture, c.colour, 7, 0);
+        const double before = Brightness(c.light) - Brightness(c.dark);
+        const double after = Brightness(lit[1]) - Brightness(lit[0]);
+        EXPECT_GE(after / before, 0.6) << c.what;
+        EXPECT_NE(lit, (std::vector<uint16_t>{c.dark, c.light})) << c.what << ": the tint shows";
+    }
 }
 
 TEST_F(PictureModes, OpaqueAndAlphaPictures) {
@@ -105,7 +135,7 @@ TEST_F(PictureModes, Rgb555BuffersGetConvertedPixels) {
     zo_CheckMMX_Bit16(0);
     const Picture keyed = MakePicture(PixelKind::ColourKeyed, {vxfmt::kColourKey, kWhite, 0xF800});
     EXPECT_EQ(DrawOnBlue(keyed, 0, 0, 0), (std::vector<uint16_t>{kBlue, 0x7FFF, 0x7C00}));
-    EXPECT_EQ(DrawOnBlue(keyed, zo_ARGB(255, 0, 255, 0), 7, 0), (std::vector<uint16_t>{kBlue, 0x03E0, 0x03E0}));
+    EXPECT_EQ(DrawOnBlue(keyed, zo_ARGB(255, 0, 255, 0), 7, 0), (std::vector<uint16_t>{kBlue, 0x33EC, 0x3260}));
 }
 
 TEST(PictureHit, KeyAndTransparentPixelsAreNotHit) {

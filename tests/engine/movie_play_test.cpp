@@ -59,7 +59,12 @@ protected:
         backend_ = backend.get();
         platform::SetBackend(std::move(backend));
         zo_DShow_Init(kScreenW, kScreenH, nullptr, nullptr);
-        zo_Set_Event_Pump([](void* pumps) { ++*static_cast<int*>(pumps); }, &pumps_);
+        zo_Set_Event_Pump(
+            [](void* context) {
+                MoviePlayTest& test = *static_cast<MoviePlayTest*>(context);
+                return ++test.pumps_ < test.closingAtPump_;
+            },
+            this);
         fs::create_directories(folder_);
     }
     void TearDown() override {
@@ -89,6 +94,8 @@ protected:
     const std::string folder_ = "movie_play_test" + std::to_string(getpid());
     RecordingBackend* backend_ = nullptr;
     int pumps_ = 0;
+    // The pump that says the program is closing.
+    int closingAtPump_ = 1'000'000;
 };
 
 TEST_F(MoviePlayTest, PlaysEveryFrameCentredOnBlackAndReturnsAtTheEnd) {
@@ -140,6 +147,17 @@ TEST_F(MoviePlayTest, SlowScreenDropsFramesButShowsTheLast) {
     EXPECT_LT(backend_->presents, 20);
     EXPECT_EQ(backend_->lastFrame[static_cast<size_t>(300) * kScreenW + 400], 20);
     EXPECT_GE(pumps_, 20);
+}
+
+TEST_F(MoviePlayTest, StopsWhereItIsOnceTheProgramIsClosing) {
+    closingAtPump_ = 4;
+    const std::string path = WriteMovie(8, 8, 50, 40);
+    const uint32_t start = backend_->clock;
+    zo_DShow_Play_Movie_Not_Scale(path.c_str());
+    EXPECT_EQ(pumps_, 4);
+    EXPECT_EQ(backend_->presents, 3);
+    EXPECT_EQ(backend_->lastFrame[static_cast<size_t>(300) * kScreenW + 400], 3);
+    EXPECT_LE(backend_->clock - start, 3u * 40);
 }
 
 TEST(OpeningMovie, PlaysToItsEndOnTheHeadlessBackend) {

@@ -6,6 +6,7 @@
 #include "engine/vx.h"
 #include "frame/fades.h"
 #include "frame/global_data.h"
+#include "frame/quit_flag.h"
 #include "frame_test_backend.h"
 
 namespace {
@@ -61,6 +62,7 @@ protected:
         backend->firstPixels.clear();
     }
     void TearDown() override {
+        QuitFlag = 0;
         GData = GLOBAL_DATA{};
         platform::UseHeadlessBackend();
     }
@@ -143,6 +145,25 @@ TEST_F(FadeTest, CrossDissolveDrawsThePictureAtFallingOpacityDownToZero) {
     }
     expected.push_back(kWhite);
     EXPECT_EQ(Changes(backend->firstPixels), Changes(expected));
+}
+
+// The window closed (or the game was asked to end) while a fade runs: every
+// kind of fade gives up at its next pass, so closing never waits for one.
+TEST_F(FadeTest, CloseRequestEndsAFadeAtItsNextPass) {
+    const std::vector<uint16_t> picture(8, kRed);
+    const struct {
+        const char* name;
+        void (*fade)(uint8_t, const uint16_t*);
+        const uint16_t* picture;
+    } cases[] = {{"FadeOut", &FadeOut, nullptr}, {"FadeIn", &FadeIn, nullptr}, {"dissolve", &FadeIn, picture.data()}};
+    for (const auto& c : cases) {
+        StartBetweenTicks();
+        QuitFlag = 0;
+        backend->QueueCloseRequest();
+        c.fade(1, c.picture);
+        EXPECT_EQ(backend->trace, "P") << c.name;
+        EXPECT_EQ(QuitFlag, 0xFF) << c.name;
+    }
 }
 
 }  // namespace

@@ -117,9 +117,26 @@ TEST_F(FormTest, MissingFontReportsTheErrorAndRunsOnWithoutAGame) {
     const int exitCode = RunVorn(options);
     std::filesystem::current_path(built);
     EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(headless->MessageBoxes().size(), 1u);
+    ASSERT_EQ(headless->MessageBoxes().size(), 1u);
+    EXPECT_EQ(headless->MessageBoxes()[0].second, "File not found\ndata\\font\\CQ2424.Fnt")
+        << "the box names the missing file";
     EXPECT_EQ(FakeGame::made, 0) << "start-up stopped at the fonts";
     EXPECT_EQ(headless->PresentCount(), 3u) << "the window keeps showing frames until closed";
+}
+
+// A path file that is a link (to a file of the player's, say) is replaced by
+// a file of its own; what the link pointed to stays as it was.
+TEST_F(FormTest, PathFileReplacesALinkAndLeavesItsTargetAlone) {
+    const std::filesystem::path target = windowsDir / "notes.txt";
+    std::ofstream(target) << "the player's own notes\n";
+    std::filesystem::create_symlink(target, windowsDir / kPathFileName);
+    VornRunOptions options;
+    options.frameLimit = 1;
+    EXPECT_EQ(RunVorn(options), 0);
+    EXPECT_EQ(ReadFile(target), "the player's own notes\n");
+    EXPECT_FALSE(std::filesystem::is_symlink(windowsDir / kPathFileName));
+    EXPECT_EQ(ReadFile(windowsDir / kPathFileName), "path=" + std::filesystem::current_path().string() + "\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(windowsDir), {}), 2) << "no temporary file left";
 }
 
 TEST_F(FormTest, UnwritablePathFileStopsBeforeAnyWindow) {
@@ -129,7 +146,8 @@ TEST_F(FormTest, UnwritablePathFileStopsBeforeAnyWindow) {
     VornRunOptions options;
     options.frameLimit = 3;
     EXPECT_EQ(RunVorn(options), 1);
-    EXPECT_EQ(headless->MessageBoxes().size(), 1u);
+    ASSERT_EQ(headless->MessageBoxes().size(), 1u);
+    EXPECT_EQ(headless->MessageBoxes()[0].second, "File access denied\n" + (blocker / kPathFileName).string());
     EXPECT_EQ(headless->PresentCount(), 0u);
     EXPECT_FALSE(headless->HasWindow());
 }

@@ -69,7 +69,9 @@ TEST_F(BankPreview, BankDuringAnEntry) {
 }
 
 TEST_F(BankPreview, CardsOverTheBoard) {
-    for (const auto& [kind, ms, file] : {std::tuple{1, 7u, "chance_card.png"}, std::tuple{2, 6u, "destiny_card.png"}}) {
+    // The cards with the longest one-line texts: chance 5 and destiny 13,
+    // whose ends come near the click marker.
+    for (const auto& [kind, ms, file] : {std::tuple{1, 4u, "chance_card.png"}, std::tuple{2, 2u, "destiny_card.png"}}) {
         platform::CurrentHeadless()->SetClock(ms);
         OpenChanceDestiny(static_cast<uint8_t>(kind), 60, BoardBackground());
         RunFrames(1);

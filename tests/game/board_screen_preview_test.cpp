@@ -1,7 +1,8 @@
 // Opens the board of a four-seat game as the set-up screens start one, puts a
 // message box over a person's dice wait and writes the picture to
 // preview/board_screen.png, so the finished screen can be looked at. A second
-// picture shows the tooltip of a resting mouse.
+// picture shows the tooltip of a resting mouse; a third the labels of three
+// computer figures sharing a land and a tooltip at the screen's right edge.
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,37 @@ TEST_F(BoardScreenPreview, TooltipOfAResidentLand) {
     GData.IdleFlag = 0xFF;
     RunFrames(1);
     Write("board_screen_tooltip.png");
+}
+
+TEST_F(BoardScreenPreview, LabelsOfFiguresSharingALandAndATooltipAtTheEdge) {
+    // Seats 2, 3 and 4 played by the computer, all on the start square with
+    // seat 1, where the view stays.
+    GameData.Players[3].Computer = 1;
+    for (int seat = 1; seat <= 3; ++seat) {
+        FigureRecord* figure = GetLanManData(GameData.Players[seat].LanMan);
+        ASSERT_NE(figure, nullptr);
+        const T_LandData& land = GameData.Lands[0];
+        ManRecord* man = GetManData(figure->ManNumber);
+        figure->Desc.X = man->X = man->DestX = land.TargetX;
+        figure->Desc.Y = man->Y = man->DestY = land.TargetY;
+        GameData.Moves[seat].Tile = 0;
+    }
+    RunFrames(40);
+    // Rest the mouse on the rightmost owned building in view.
+    bool found = false;
+    for (int32_t x = 792; x > 400 && !found; x -= 8) {
+        for (int32_t y = 120; y < 440 && !found; y += 8) {
+            const TZoLinkNode* node = Ground_Manage->GetByManNumber(GetPointLAN2Number(x, y, 0));
+            if (node != nullptr && LandOfGround(GameData, node->Id).Owner > 0) {
+                GData.MouseX = x;
+                GData.MouseY = y;
+                found = true;
+            }
+        }
+    }
+    GData.IdleFlag = 0xFF;
+    RunFrames(1);
+    Write("board_screen_labels.png");
 }
 
 }  // namespace

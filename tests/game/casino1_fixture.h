@@ -24,6 +24,7 @@ protected:
         GameData.Players[0].Role = 2;
         GameData.Jackpot = 100;
         GameData.SoundOn = 0;
+        gametest::ArriveCurrentSeat();  // the machine is entered on arrival
         OpenGamble_01();
         ASSERT_NE(Gamble_01, nullptr);
         ASSERT_NE(Gamble_01->Pictures[T_Gamble_01::kMachine], nullptr) << "the casino's packages are built";

@@ -82,29 +82,30 @@ TEST_F(EndOfGame, ADeficitSellsSharesThenLandsInBoardOrderOnePerTickThenBankrupt
             UI_Manage->Clear();
         }
         GameData.Players[1].CardCount = 3;
-        EXPECT_EQ(CheckGameState(), 0);
+        // The bankruptcy notice stands over the board and ends the tick.
+        EXPECT_EQ(CheckGameState(), c.bankrupt ? kTickTaken : 0);
         EXPECT_EQ(GameData.Status[1].Bankrupt != 0, c.bankrupt);
         EXPECT_EQ(GameData.Players[1].CardCount, c.bankrupt ? 0 : 3);
-        // The bankruptcy notice stands over the board; it ends the turn when it closes.
         EXPECT_EQ(Open<T_WinLose>().size(), c.bankrupt ? 1u : 0u);
         EXPECT_EQ(CheckGameState(), 0) << "a settled seat is left alone";
     }
 }
 
+// Every case ends the tick: the game ends, or a seat's shares are auctioned.
 TEST_F(EndOfGame, TheEndsOfAGameStopOrLetTheAuctionsRun) {
     struct Case {
         const char* name;
         uint32_t dayLimit, dayCount;
         bool personOut, othersOut;
-        uint8_t result;
+        bool auction;
         bool ranking;
     };
     const Case cases[] = {
-        {"no person's seat left: game over", 0, 50, true, false, 0, false},
-        {"one seat left: the winner, and the checks go on", 0, 50, false, true, kTickTaken, false},
-        {"day limit passed: final ranking", 100, 101, false, false, 0, true},
-        {"on the last day: play goes on", 100, 100, false, false, kTickTaken, false},
-        {"no day limit", 0, 5000, false, false, kTickTaken, false},
+        {"no person's seat left: game over", 0, 50, true, false, false, false},
+        {"one seat left: the winner, and the checks go on", 0, 50, false, true, true, false},
+        {"day limit passed: final ranking", 100, 101, false, false, false, true},
+        {"on the last day: play goes on", 100, 100, false, false, true, false},
+        {"no day limit", 0, 5000, false, false, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,8 +120,8 @@ TEST_F(EndOfGame, TheEndsOfAGameStopOrLetTheAuctionsRun) {
         const int debtor = c.personOut ? 2 : 0;
         GameData.Players[debtor].Holdings[0].Shares = 10;
         InDeficitBy(debtor, 1);
-        EXPECT_EQ(CheckGameState(), c.result);
-        EXPECT_EQ(GameData.Players[debtor].Holdings[0].Shares == 0, c.result == kTickTaken);
+        EXPECT_EQ(CheckGameState(), kTickTaken);
+        EXPECT_EQ(GameData.Players[debtor].Holdings[0].Shares == 0, c.auction);
         EXPECT_EQ(MonthTop != nullptr, c.ranking);
     }
 }
@@ -145,7 +146,7 @@ TEST_F(EndOfGame, WhenTheLastSeatFallsTooTheRulesStandStill) {
 TEST_F(EndOfGame, ALandCountWithoutLandsStillEndsInBankruptcy) {
     GameData.Players[3].LandsOwned = 2;
     InDeficitBy(3, 1);
-    EXPECT_EQ(CheckGameState(), 0);
+    EXPECT_EQ(CheckGameState(), kTickTaken);
     EXPECT_NE(GameData.Status[3].Bankrupt, 0);
 }
 

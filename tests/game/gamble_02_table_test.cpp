@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/vx.h"
@@ -16,6 +18,7 @@ class DiceTable : public rulestest::RulesTest {
 protected:
     void SetUp() override {
         RulesTest::SetUp();
+        ArriveCurrentSeat();  // the table is entered on arrival
         Open();
     }
     void TearDown() override {
@@ -144,6 +147,71 @@ TEST_F(DiceTable, AChipIsPaidAtOnceAndKeptInsideItsField) {
     EXPECT_EQ(Cash(1), 500);
 }
 
+// Brightness 0..1 of a back-buffer pixel.
+double Brightness(uint16_t p) {
+    return (0.30 * ((p >> 11) & 31) / 31) + (0.59 * ((p >> 5) & 63) / 63) + (0.11 * (p & 31) / 31);
+}
+
+// Chips land wherever the player clicks, often right on a field's number or
+// on the range of big and small. Wherever one lies, the light marks of the
+// table under it (number, range, odds) must still stand out from the dark
+// cloth around them: at least a third of their contrast is kept (an opaque
+// chip left a tenth of it, or nothing).
+TEST_F(DiceTable, AChipLeavesTheMarksUnderItReadable) {
+    ASSERT_NE(Table().ChipPic, nullptr) << "Gamble_02.Ani is not built";
+    const int32_t w = Table().ChipPic->Width, h = Table().ChipPic->Height;
+    GameData.Players[0].Cash = 100000000;
+    GData.MouseX = 0;  // the chip cursor off the table
+    GData.MouseY = 599;
+    Frame();
+    const std::vector<uint16_t> bare(GData.BackBuffer, GData.BackBuffer + GData.ScreenW * GData.ScreenH);
+    double worst = 1.0;
+    std::string where;
+    for (int field = 1; field <= kGambleFields; ++field) {
+        if (field >= 13 && field <= 16) {
+            continue;  // the triples show dice, not a written mark
+        }
+        const T_GambleField& f = TableFields[static_cast<size_t>(field)];
+        for (int32_t dy = 0; dy <= f.H; dy += 4) {
+            for (int32_t dx = 0; dx <= f.W; dx += 4) {
+                std::copy(bare.begin(), bare.end(), GData.BackBuffer);
+                Table().FreeChips();
+                Table().PlaceChip(1, static_cast<int16_t>(field), static_cast<int16_t>(f.X + dx),
+                                  static_cast<int16_t>(f.Y + dy), f.X, f.Y, f.W, f.H);
+                Table().DrawChips();
+                const T_GambleChip& chip = Table().Chips.at(0);
+                double markBefore = 0, clothBefore = 0, markAfter = 0, clothAfter = 0;
+                int marks = 0, cloth = 0;
+                for (int32_t y = std::max<int32_t>(chip.Y, f.Y); y < std::min<int32_t>(chip.Y + h, f.Y + f.H); ++y) {
+                    for (int32_t x = chip.X; x < chip.X + w; ++x) {
+                        const size_t at = static_cast<size_t>(y) * GData.ScreenW + static_cast<size_t>(x);
+                        const double before = Brightness(bare[at]), after = Brightness(GData.BackBuffer[at]);
+                        if (before >= 0.55) {
+                            markBefore += before;
+                            markAfter += after;
+                            ++marks;
+                        } else if (before <= 0.35) {
+                            clothBefore += before;
+                            clothAfter += after;
+                            ++cloth;
+                        }
+                    }
+                }
+                if (marks < 40 || cloth < 40) {
+                    continue;  // hardly a mark under this chip
+                }
+                const double kept = (markAfter / marks - clothAfter / cloth) / (markBefore / marks - clothBefore / cloth);
+                if (kept < worst) {
+                    worst = kept;
+                    where = "field " + std::to_string(field) + " at +" + std::to_string(dx) + ",+" + std::to_string(dy);
+                }
+            }
+        }
+    }
+    Table().FreeChips();
+    EXPECT_GE(worst, 0.34) << "worst: " << where;
+}
+
 TEST_F(DiceTable, ClicksPlaceTheBettorsChipsAndCancelGivesEverySeatItsOwnBack) {
     Frame();  // between rounds: the first round begins
     ASSERT_EQ(Table().State, gsBetting);
@@ -230,6 +298,17 @@ TEST_F(DiceTable, TheExitShowsOnlyWithoutChipsAndEndsTheTurn) {
     EXPECT_EQ(Gamble_02, nullptr);
     EXPECT_EQ(EndPauses(), std::vector<int32_t>{6});
     EXPECT_EQ(Cash(1), 10000);
+}
+
+// Entered by the green casino card before the roll: leaving the table hands
+// the turn back to the roll still to come.
+TEST_F(DiceTable, EnteredByACardAsTheTurnStartsTheTableEndsNoTurn) {
+    GameData.NextPlayerNo = GameData.CurPlayerNo;
+    Frame();
+    ClickAt(20, 570);
+    EXPECT_EQ(Gamble_02, nullptr);
+    EXPECT_TRUE(EndPauses().empty());
+    EXPECT_EQ(TurnBusy, 0);
 }
 
 }  // namespace

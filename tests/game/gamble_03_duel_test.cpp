@@ -217,6 +217,7 @@ TEST_F(DuelStakes, PersonsPickTheirSecondCardComputersTakeTheNextOne) {
 }
 
 TEST_F(DuelStakes, TheDuelClosesSixPeriodsAfterItsBoxAndEndsTheTurn) {
+    ArriveCurrentSeat();  // entered on arrival
     OpenGamble_03();
     ASSERT_NE(Gamble_03, nullptr);
     Gamble_03->Phase = dpEnding;

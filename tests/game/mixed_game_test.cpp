@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "engine/board_state.h"
+#include "engine/picture_store.h"
 #include "engine/vx.h"
 #include "frame/global_data.h"
 #include "frame/input.h"
@@ -29,7 +33,9 @@
 #include "game/vorn_main.h"
 #include "platform/files.h"
 #include "platform/headless.h"
+#include "platform/text_encoding.h"
 #include "scripted_person.h"
+#include "turn_watch.h"
 #include "whole_game_runner.h"
 
 namespace {
@@ -119,6 +125,85 @@ std::string FigureOffItsLand() {
     return {};
 }
 
+const ManRecord* ManOfSeat(int seat) {
+    const FigureRecord* figure = GetLanManData(GameData.Players[seat].LanMan);
+    return figure != nullptr ? GetManData(figure->ManNumber) : nullptr;
+}
+
+bool OnSomeLand(const ManRecord& man) {
+    for (int k = 0; k < GameData.LandCount; ++k) {
+        if (man.X == GameData.Lands[k].TargetX && man.Y == GameData.Lands[k].TargetY) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether a picture's own pixel shows when drawn (mostly opaque).
+bool Shows(const vxfmt::Picture& picture, int32_t x, int32_t y) {
+    const size_t at = static_cast<size_t>(y) * picture.width + x;
+    switch (picture.kind) {
+        case vxfmt::PixelKind::Alpha:
+            return picture.alpha[at] >= 64;
+        case vxfmt::PixelKind::ColourKeyed:
+            return picture.pixels[at] != vxfmt::kColourKey;
+        default:
+            return true;
+    }
+}
+
+// The board's frame pictures as the board draws them: name and offset.
+struct HudPicture {
+    const char* name;
+    int32_t x;
+};
+constexpr HudPicture kHudPictures[] = {{"遊戲主畫面01.tga", 0},    {"遊戲主畫面01_1.tga", 0},
+                                       {"遊戲主畫面02.tga", 0},    {"遊戲主畫面02_01.tga", -100},
+                                       {"遊戲主畫面02_02.tga", -50}};
+
+// True where a frame picture of the HUD covers the screen point.
+bool HudCovers(int32_t x, int32_t y) {
+    for (const HudPicture& hud : kHudPictures) {
+        const PictureRecord* record = zo_Get_UI_Data_By_Filename(platform::Utf8ToBig5(hud.name).c_str());
+        const vxfmt::Picture* picture = record != nullptr ? vx::PictureByNumber(record->Number) : nullptr;
+        if (picture == nullptr) {
+            continue;
+        }
+        const int32_t px = x - hud.x - picture->ownX;
+        const int32_t py = y - picture->ownY;
+        if (px < 0 || py < 0 || px >= picture->width || py >= picture->height) {
+            continue;
+        }
+        if (Shows(*picture, px, py)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// How many pixels of the seat's figure, as the last frame drew it, lie off
+// the screen or under the HUD.
+int HiddenFigurePixels(int seat) {
+    const vx::board::Figure* figure = vx::board::FindFigure(GameData.Players[seat].LanMan);
+    const vxfmt::Picture* picture = figure != nullptr ? vx::board::FigurePicture(*figure) : nullptr;
+    if (picture == nullptr) {
+        return -1;
+    }
+    const int32_t left = figure->man.X - GData.MapViewX + picture->ownX;
+    const int32_t top = figure->man.Y - GData.MapViewY + picture->ownY;
+    int hidden = 0;
+    for (int32_t py = 0; py < picture->height; ++py) {
+        for (int32_t px = 0; px < picture->width; ++px) {
+            const int32_t x = left + px;
+            const int32_t y = top + py;
+            if (Shows(*picture, px, py) && (x < 0 || y < 0 || x >= GData.ScreenW || y >= GData.ScreenH || HudCovers(x, y))) {
+                ++hidden;
+            }
+        }
+    }
+    return hidden;
+}
+
 class MixedGame : public gametest::EngineTest, public testing::WithParamInterface<uint8_t> {
 protected:
     void SetUp() override {
@@ -164,6 +249,7 @@ protected:
 
 TEST_P(MixedGame, TwoPeopleAndTwoComputersPlayFiftyTurns) {
     playtest::ScriptedPerson person;
+    turnwatch::TurnWatch turns;
     const auto& errors = platform::CurrentHeadless()->MessageBoxes();
     uint32_t turn = GameData.TurnCount;
     int framesThisTurn = 0;
@@ -178,9 +264,12 @@ TEST_P(MixedGame, TwoPeopleAndTwoComputersPlayFiftyTurns) {
         const bool quiet = MovesNoMoney(top);
         const auto moneyBefore = SeatsMoney();
         const uint32_t interestDayBefore = GameData.LastInterestDay;
+        turns.Before(top == GamePlay);
 
         Frame();
         ++frames;
+        turns.After();
+        ASSERT_EQ(turns.Broken(), "") << "after a frame of " << topName << "; " << TurnState();
 
         ASSERT_EQ(errors.size(), errorsBefore_)
             << "an error box: " << errors.back().second << " (" << topName << " on top; " << TurnState() << ")";
@@ -210,6 +299,96 @@ TEST_P(MixedGame, TwoPeopleAndTwoComputersPlayFiftyTurns) {
                 "picked %d buildings, bought %d cards, used %d, played %d slot and %d table rounds, left %d screens, clicked %d away\n",
                 GetParam(), GameData.TurnCount, static_cast<unsigned long long>(frames), log.rolls, log.yes, log.no,
                 log.buildingsPicked, log.cardsBought, log.cardsUsed, log.slotRounds, log.tableRounds, log.screensLeft, log.clickedAway);
+}
+
+// The figure of the seat whose turn it is walks from land to land on the
+// virtual clock: in most frames of a walk it is seen between two lands.
+TEST_P(MixedGame, FiguresWalkFromLandToLand) {
+    struct Walk {
+        int lands = 0;
+        int frames = 0;
+        int between = 0;
+    };
+    playtest::ScriptedPerson person;
+    std::vector<Walk> walks;
+    Walk walk;
+    uint32_t turn = GameData.TurnCount;
+    for (int frame = 0; frame < 20000 && walks.size() < 3; ++frame) {
+        person.Act();
+        Frame();
+        if (GameData.TurnCount != turn) {
+            if (walk.lands >= 2) {
+                walks.push_back(walk);
+            }
+            walk = {};
+            turn = GameData.TurnCount;
+            continue;
+        }
+        const int cur = GameData.CurPlayerNo - 1;
+        const ManRecord* man = ManOfSeat(cur);
+        ASSERT_NE(man, nullptr);
+        const int16_t steps = GameData.Moves[cur].Steps;
+        const bool walking = man->X != man->DestX || man->Y != man->DestY;
+        if (TurnBusy != 0 || (steps == 0 && !walking)) {
+            continue;  // the dice are shown, or the figure has arrived
+        }
+        walk.lands = std::max<int>(walk.lands, steps);
+        ++walk.frames;
+        walk.between += OnSomeLand(*man) ? 0 : 1;
+    }
+    ASSERT_FALSE(walks.empty()) << "no walk of two lands or more";
+    for (const Walk& seen : walks) {
+        EXPECT_GT(seen.between * 2, seen.frames)
+            << "a walk of " << seen.lands << " lands: between lands in " << seen.between << " of " << seen.frames
+            << " frames";
+    }
+}
+
+// When a person's turn starts, the first frame that offers the dice shows
+// that person's figure whole on the screen and clear of the HUD, wherever the
+// turn before ended.
+TEST_P(MixedGame, APersonsTurnStartsWithTheirFigureInView) {
+    playtest::ScriptedPerson person;
+    uint8_t waitedBefore = 0;
+    bool diceOffered = false;
+    int starts = 0;
+    for (int frame = 0; frame < 40000 && GameData.TurnCount < 24; ++frame) {
+        person.Act();
+        Frame();
+        if (diceOffered) {
+            const int cur = GameData.CurPlayerNo - 1;
+            EXPECT_EQ(HiddenFigurePixels(cur), 0)
+                << "seat " << cur + 1 << " on land " << GameData.Moves[cur].Tile << ", day " << GameData.DayCount
+                << ": the view at (" << GData.MapViewX << ", " << GData.MapViewY << ")";
+            ++starts;
+        }
+        // The rules set WaitDice after the board was drawn: the next frame is
+        // the first to offer the dice.
+        diceOffered = WaitDice != 0 && waitedBefore == 0;
+        waitedBefore = WaitDice;
+    }
+    EXPECT_GE(starts, 8);
+}
+
+// Wherever on the board a seat's turn starts, the view that has come to its
+// figure shows it whole and clear of the HUD, at the board's edges too.
+TEST_P(MixedGame, AFigureOnAnyLandIsInViewOnceTheViewIsOnIt) {
+    ASSERT_TRUE(HudCovers(400, 560) && HudCovers(200, 30)) << "the HUD's pictures are known";
+    ASSERT_FALSE(HudCovers(400, 300));
+    FigureRecord* figure = GetLanManData(GameData.Players[0].LanMan);
+    ASSERT_NE(figure, nullptr);
+    ManRecord* man = GetManData(figure->ManNumber);
+    ASSERT_NE(man, nullptr);
+    for (int k = 0; k < GameData.LandCount; ++k) {
+        const T_LandData& land = GameData.Lands[k];
+        figure->Desc.X = man->X = man->DestX = land.TargetX;
+        figure->Desc.Y = man->Y = man->DestY = land.TargetY;
+        SetLanManFocus(GameData.Players[1].LanMan);
+        SetLanManFocus(GameData.Players[0].LanMan);
+        ShowMap(GData.BackBuffer, GData.ScreenW, GData.ScreenH, GData.MapViewX, GData.MapViewY);
+        EXPECT_EQ(HiddenFigurePixels(0), 0) << "land " << k << " at (" << land.TargetX << ", " << land.TargetY
+                                            << "), the view at (" << GData.MapViewX << ", " << GData.MapViewY << ")";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachBoard, MixedGame, testing::Values(uint8_t{1}, uint8_t{2}),

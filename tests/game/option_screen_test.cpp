@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/record/game_state.h"
 #include "game/boxes/msg_box.h"
 #include "game/screens/main_menu.h"
@@ -48,6 +50,46 @@ TEST_F(OptionScreen, OnlyAPersonsSeatIsHandedOverAndTakenBack) {
         EXPECT_EQ(GameData.Status[1].ComputerSeat, c.computerSeat) << c.what;
         EXPECT_EQ(GameData.Players[0].Computer, 0) << c.what;
     }
+}
+
+// The light caption letters on the takeover button's place, one flag a
+// pixel, as the screen shows it with the mouse away.
+std::vector<bool> TakeoverCaptionAtRest() {
+    const PictureRecord* button = zo_Get_UI_Data_By_Filename("option_002_1.TGA");
+    GData.MouseX = 8;
+    GData.MouseY = 8;
+    GData.LeftUp = 0;
+    UI_Manage->Run();
+    std::vector<bool> light;
+    constexpr int32_t kInset = 6;  // inside the plate's rim
+    for (int32_t y = kInset; y < button->Height - kInset; ++y) {
+        for (int32_t x = kInset; x < button->Width - kInset; ++x) {
+            const uint16_t p = GData.BackBuffer[static_cast<size_t>(kOriginY + button->OwnY + y) * GData.ScreenW +
+                                                static_cast<size_t>(kOriginX + button->OwnX + x)];
+            light.push_back(((p >> 11) & 31) > 24 && ((p >> 5) & 63) > 48);
+        }
+    }
+    return light;
+}
+
+// The takeover button is lit by option_002_1 (hand over) for a person's seat
+// and option_002_2 (take back) for the computer's. Away from the mouse it
+// must not read 電腦託管 for a seat the computer already holds: its caption
+// at rest changes with the seat's state.
+TEST_F(OptionScreen, TheTakeoverButtonAtRestFollowsWhoHoldsTheSeat) {
+    GameData.CurPlayerNo = 2;
+    std::vector<bool> rest[2];
+    for (uint8_t computer = 0; computer <= 1; ++computer) {
+        GameData.Players[1].Computer = computer;
+        rest[computer] = TakeoverCaptionAtRest();
+    }
+    int both = 0, either = 0;
+    for (size_t i = 0; i < rest[0].size(); ++i) {
+        both += rest[0][i] && rest[1][i];
+        either += rest[0][i] || rest[1][i];
+    }
+    ASSERT_GT(either, 0) << "no caption found";
+    EXPECT_LT(static_cast<double>(both) / either, 0.7) << both << " of " << either << " caption pixels alike";
 }
 
 TEST_F(OptionScreen, TheSoundButtonTurnsTheSoundOffAndOnAgain) {

@@ -101,6 +101,8 @@ protected:
         return ticks;
     }
 
+    static void ArriveCurrentSeat() { gametest::ArriveCurrentSeat(); }
+
     static T_MsgBoxBase* TopBox() {
         const auto boxes = OnStack<T_MsgBoxBase>();
         return boxes.empty() ? nullptr : boxes.front();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/rules/monthly.h"
+#include "game/rules/turn_machine.h"
 #include "game/screens/month_top.h"
 #include "platform/headless.h"
 #include "rules_fixture.h"
@@ -9,24 +10,34 @@ namespace {
 
 class MonthlyRules : public rulestest::RulesTest {};
 
-TEST_F(MonthlyRules, InterestIsPaidOnceOnTheFirstOfAMonthFromTheSecondMonthOn) {
+TEST_F(MonthlyRules, InterestIsPaidOnceInEveryMonthFromTheSecondOnEvenWhenItsFirstIsSkipped) {
     struct Case {
         const char* what;
         uint32_t dayCount;
-        uint8_t day;
         uint32_t lastPaid;
         bool pays;
     };
     const Case cases[] = {
-        {"the first day of the game", 1, 1, 0, false},
-        {"1 February 1000", 32, 1, 0, true},
-        {"2 February 1000", 33, 2, 0, false},
-        {"the same 1st again", 32, 1, 32, false},
-        {"1 March, 28 days after the last payment", 60, 1, 32, true},
+        {"the first day of the game", 1, 0, false},
+        {"31 January, the first month", 31, 0, false},
+        {"1 February 1000", 32, 0, true},
+        {"2 February 1000, its 1st skipped", 33, 0, true},
+        {"the same 1st again", 32, 32, false},
+        {"later in the month paid on its 2nd", 40, 33, false},
+        {"1 March, 28 days after the last payment", 60, 32, true},
+        {"2 March, 1 March skipped", 61, 32, true},
+        {"1 March, paid late on 2 February", 60, 33, true},
+        {"1 January 1001, a new year", 366, 335, true},
+        {"1 January 1001, paid on 1 January 1000 of a loaded game", 366, 1, true},
+        {"a new month only 10 days after a payment", 60, 50, false},
+        {"day 0", 0, 0, false},
     };
     for (const Case& c : cases) {
         GameData.DayCount = c.dayCount;
-        GameData.Day = c.day;
+        const GameDate date = DateOfDay(c.dayCount);
+        GameData.Year = date.Year;
+        GameData.Month = date.Month;
+        GameData.Day = date.Day;
         GameData.LastInterestDay = c.lastPaid;
         GameData.Players[0].Deposit = 10000;
         EXPECT_EQ(MonthlyInterest(), c.pays ? 0 : -1) << c.what;

@@ -118,9 +118,9 @@ TEST_F(PersonTurn, DiceWalkBuyAndTheNextSeat) {
     EXPECT_EQ(TurnBusy, 0);
     EXPECT_EQ(Top(), GamePlay);
 
-    // The computer rolls on its own in its first tick.
-    Frame();
-    EXPECT_GE(GameData.Moves[1].Steps, 1);
+    // The computer rolls on its own, once the notice of the card it used as
+    // its turn began has gone.
+    ASSERT_TRUE(RunUntil([] { return GameData.Moves[1].Steps >= 1; }));
     EXPECT_EQ(GameData.NextPlayerNo, 1);
     EXPECT_EQ(WaitDice, 0);
 }

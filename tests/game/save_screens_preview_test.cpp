@@ -43,7 +43,7 @@ TEST_F(SaveScreensPreview, SaveScreenAndOptions) {
     WriteSaveSlot(3, kept);
 
     OpenSaveGame();
-    HoverOver("存讀遊戲_04.tga", 272, 16);
+    HoverOver("存讀遊戲_03.tga", 272, 16);
     UI_Manage->Run();
     Write("save_screen.png");
     CloseSaveGame();

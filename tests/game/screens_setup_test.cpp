@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -90,6 +91,44 @@ TEST_F(SettingsScreen, TheKnobStopsAtTheEndsOfItsTrack) {
         GData.LeftHeld = 0;
         Frame();
         EXPECT_EQ(NewGameSet->Dragging, 0);
+    }
+}
+
+// The five amounts under the money track, read off the screen: evenly
+// spaced, and each where the knob chooses it.
+TEST_F(SettingsScreen, TheMoneyLabelsStandEvenlyOverTheirStops) {
+    GData.MouseX = 0;
+    GData.MouseY = 0;
+    Frame();
+    const PictureRecord* track = NewGameSet->Pics.MoneyRow;
+    ASSERT_NE(track, nullptr);
+    const int32_t left = 240 + track->OwnX, top = 140 + track->OwnY;
+    // Dark ink below the track (the labels), column by column, right of the
+    // row's own label.
+    std::vector<int32_t> centres;
+    int32_t runStart = -1, gap = 0;
+    for (int32_t x = left + 110; x <= left + track->Width; ++x) {
+        bool ink = false;
+        for (int32_t y = top + 40; y < top + 60; ++y) {
+            const uint16_t p = GData.BackBuffer[static_cast<size_t>(y) * GData.ScreenW + static_cast<size_t>(x)];
+            ink = ink || (((p >> 11) & 31) * 8 + ((p >> 5) & 63) * 4 + (p & 31) * 8 < 400);
+        }
+        if (ink) {
+            runStart = runStart < 0 ? x : runStart;
+            gap = 0;
+        } else if (runStart >= 0 && ++gap == 6) {
+            centres.push_back((runStart + x - gap) / 2);
+            runStart = -1;
+        }
+    }
+    ASSERT_EQ(centres.size(), 5u) << "the five amounts";
+    const int32_t knobHalf = NewGameSet->Pics.Knob->Width / 2;
+    for (size_t level = 0; level < centres.size(); ++level) {
+        EXPECT_EQ(MoneyLevelOfKnob(centres[level] - 240 - knobHalf), static_cast<int16_t>(level))
+            << "label " << level << " at x " << centres[level];
+        if (level > 0) {
+            EXPECT_NEAR(centres[level] - centres[level - 1], centres[1] - centres[0], 2) << "label " << level;
+        }
     }
 }
 
@@ -272,11 +311,49 @@ TEST_F(CharactersScreen, ChangingACharacterSkipsThoseOfTheOtherSeatsInPlay) {
     }
 }
 
+// The selected seat's "%dP" is written into its tile's top left corner; it
+// must leave the crowns of the princess and the prince (gold on their
+// tiles) in sight.
+TEST_F(CharactersScreen, TheSeatNumberLeavesACrownInSight) {
+    Open(2);
+    const PictureRecord* marker = NewGameRole->Pics.Marker;
+    ASSERT_NE(marker, nullptr) << "NewGame.Ani is not built";
+    for (const int16_t role : {4, 5}) {
+        for (int seat = 0; seat < 2; ++seat) {
+            GameData.Players[0].Role = role;
+            GameData.Players[1].Role = static_cast<int16_t>(role == 4 ? 5 : 4);
+            NewGameRole->Selected = seat;
+            Frame();
+            // The text is 12 pixels high with a one-pixel outline; "2P" is 12 wide.
+            const int32_t x0 = marker->OwnX + 62 + 80 * seat - 1, y0 = marker->OwnY + 26 - 1;
+            int gold = 0;
+            // The tile's own gilt rim (its outer 7 pixels at the rounded
+            // corner) is gold as well.
+            const int32_t tileX = 224 + 80 * seat + 7;
+            for (int32_t y = y0; y < y0 + 14; ++y) {
+                for (int32_t x = std::max(x0, tileX); x < x0 + 14; ++x) {
+                    const uint16_t p = GData.BackBuffer[static_cast<size_t>(y) * GData.ScreenW + static_cast<size_t>(x)];
+                    const int r = ((p >> 11) & 31) * 255 / 31, g = ((p >> 5) & 63) * 255 / 63, b = (p & 31) * 255 / 31;
+                    const bool isGold = r >= 170 && g >= 120 && g <= 186 && b <= 88 && r - b >= 100;
+                    gold += isGold;
+                }
+            }
+            EXPECT_EQ(gold, 0) << "role " << role << " in seat " << seat + 1;
+        }
+    }
+}
+
 TEST_F(CharactersScreen, OkStartsTheGameOnTheBoard) {
     if (!BoardsBuilt()) {
         GTEST_SKIP() << "the boards are not built";
     }
     OpenFromSettings(3);
+    GameData.Players[1].Role = 5;  // the prince, crowned, in the selected seat
+    NewGameRole->Selected = 1;
+    // The mouse resting on the last seat's tile shows the hint beside it.
+    GData.MouseX = 224 + 80 * 2 + 40;
+    GData.MouseY = 540;
+    GData.IdleFlag = 0xFF;
     Frame();
     SavePreview("characters");
     ClickOk();

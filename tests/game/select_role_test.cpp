@@ -42,12 +42,14 @@ protected:
     std::vector<uint8_t> chosen_;
 };
 
-TEST_F(SelectRole, AClickOnAFigurePicksThatSeatAndEndsTheTurn) {
+// The card was used as seat 1's turn starts: the roll is still to come.
+TEST_F(SelectRole, AClickOnAFigurePicksThatSeatAndTheTurnGoesOn) {
     ClickAtPlace(2);
     EXPECT_EQ(chosen_, std::vector<uint8_t>{2});
     EXPECT_EQ(GData.LeftUp, 0) << "the click is used up";
     EXPECT_EQ(SelectRoleForCard, nullptr);
-    EXPECT_EQ(EndPauses(), std::vector<int32_t>{6});
+    EXPECT_TRUE(EndPauses().empty());
+    EXPECT_EQ(GameData.TurnCount, 0u);
 }
 
 TEST_F(SelectRole, TheUserMayPickThemselves) {

@@ -1,8 +1,10 @@
 // The talk screen through the game's whole frame: how a scene opens, how
 // End and Escape close it and when the continuation runs.
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/png_writer.h"
 #include "talk_fixture.h"
 
 namespace talk_test {
@@ -145,9 +147,20 @@ TEST_F(TalkScreenTest, TheBuiltScriptsPlayToTheirEnd) {
         EndSeen seen;
         StartTalk(file, T_UI_Event(), RecordEnd(seen));
         ASSERT_NE(VornTalk, nullptr);
+        bool shot = false;
         for (frame_ = 0; frame_ < 20000 && seen.calls == 0; ++frame_) {
             if (SpriteLangeage != nullptr &&
                 (SpriteLangeage->WaitKey != 0 || SpriteLangeage->WaitKeyOrTime != 0)) {
+                // The click marker under the last line stays on the screen.
+                const PictureRecord* marker = controller_->PicTable[107];
+                ASSERT_NE(marker, nullptr);
+                EXPECT_LE(SpriteLangeage->PenY + marker->OwnY + marker->Height, kHeight);
+                EXPECT_LE(SpriteLangeage->PenX + marker->OwnX + marker->Width, kWidth);
+                if (!shot && std::string(file).ends_with("monthtalk01.txt")) {
+                    std::filesystem::create_directories("preview");
+                    EXPECT_TRUE(platform::WritePngRgb565("preview/month_talk.png", GData.BackBuffer, kWidth, kHeight));
+                    shot = true;
+                }
                 headless_->QueueClick(400, 300);
             }
             RunGameFrame();

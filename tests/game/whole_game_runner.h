@@ -1,16 +1,18 @@
 #pragma once
-// Whole games of four computer-run seats on the headless backend, drawing
-// switched off: the rules tick runs whenever no screen object lies over the
-// board, the figures walk on the virtual clock without a map being drawn,
-// every tick flag fires in every frame and every frame clicks, so pauses
-// count down and boxes close as fast as the rules let them.
+// Whole games of computer-run seats (four unless asked otherwise) on the
+// headless backend, drawing switched off: the rules tick runs whenever no
+// screen object lies over the board, the figures walk on the virtual clock
+// without a map being drawn, every tick flag fires in every frame and every
+// frame that runs the screen objects clicks, so pauses count down and boxes
+// close as fast as the rules let them.
 //
 // Seat 1 is a person's seat handed to the computer (the game goes on while
-// it is in play); seats 2 to 4 are the computer's from the start.
+// it is in play); the other seats are the computer's from the start.
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +28,7 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "support/engine_session.h"
+#include "turn_watch.h"
 
 namespace wholegame {
 
@@ -37,6 +40,17 @@ struct Result {
     uint32_t turns = 0;
     uint64_t frames = 0;
     std::string broken;  // the first rule found broken, empty when none
+};
+
+struct Game {
+    uint8_t mapNo = 1;
+    uint32_t dayLimit = 1200;
+    int seats = 4;
+    int16_t moneyLevel = 2;  // 0: 60000 to start .. 4: 20000
+    // Checks the record after every rules tick (and makes the game slower).
+    bool checkRules = false;
+    // Called after every rules tick, when set.
+    std::function<void()> afterTick;
 };
 
 // What a game record must satisfy after every tick.
@@ -150,7 +164,12 @@ public:
     // Plays one game to its end; checkRules checks the record after every
     // rules tick (and makes the game slower).
     Result Play(uint8_t mapNo, uint32_t dayLimit, bool checkRules) {
-        PrepareGame(mapNo, dayLimit);
+        return Play({.mapNo = mapNo, .dayLimit = dayLimit, .seats = 4, .moneyLevel = 2, .checkRules = checkRules, .afterTick = {}});
+    }
+
+    Result Play(const Game& game) {
+        const bool checkRules = game.checkRules;
+        PrepareGame(game);
         UI_Manage->Clear();
         controller_->StartGame(0);
         UI_Manage->Clear();
@@ -162,18 +181,31 @@ public:
         uint8_t* const flags = zo_Get_Tick_Data();
         Result result;
         MoneyWatch money;
+        turnwatch::TurnWatch turns;
         uint32_t lastTurn = GameData.TurnCount;
         uint64_t sinceTurn = 0;
         for (;;) {
-            clock.AdvanceClock(kFrameMs);
-            zo_Show_Map(nullptr, 0, 0, nullptr, nullptr, 0, 0);  // the figures walk
+            // The engine walks a figure at most kMaxStepMs further per call.
+            for (uint32_t walked = 0; walked < kFrameMs; walked += vx::board::kMaxStepMs) {
+                clock.AdvanceClock(vx::board::kMaxStepMs);
+                zo_Show_Map(nullptr, 0, 0, nullptr, nullptr, 0, 0);
+            }
             std::fill_n(flags, kTickFlagCount, uint8_t{1});
-            GData.LeftUp = 1;
-            if (UI_Manage->UI_List.Count == 0) {
+            // Screens opened by a rules tick stay open until the next frame
+            // clicks them away, so the tick's observer sees them.
+            GData.LeftUp = 0;
+            const bool boardRuns = UI_Manage->UI_List.Count == 0;
+            if (checkRules) {
+                turns.Before(boardRuns);
+            }
+            if (boardRuns) {
                 if (checkRules) {
                     money.Before();
                 }
                 GameTick();
+                if (game.afterTick) {
+                    game.afterTick();
+                }
                 if (checkRules && result.broken.empty()) {
                     result.broken = BrokenInvariant();
                     if (result.broken.empty()) {
@@ -181,7 +213,14 @@ public:
                     }
                 }
             } else {
+                GData.LeftUp = 1;
                 UI_Manage->Run();
+            }
+            if (checkRules) {
+                turns.After();
+                if (result.broken.empty()) {
+                    result.broken = turns.Broken();
+                }
             }
             std::fill_n(flags, kTickFlagCount, uint8_t{0});
             ++result.frames;
@@ -205,11 +244,12 @@ private:
     static constexpr uint64_t kStallFrames = 20000;
 
     // Seat 1 is a person's seat handed to the computer; the games run silent.
-    static void PrepareGame(uint8_t mapNo, uint32_t dayLimit) {
-        gametest::PrepareNewGame({.mapNo = mapNo,
-                                  .seats = {{0, true}, {2, true}, {4, true}, {6, true}},
-                                  .moneyLevel = 2,
-                                  .dayLimit = dayLimit});
+    static void PrepareGame(const Game& game) {
+        const std::vector<gametest::Seat> seats = {{0, true}, {2, true}, {4, true}, {6, true}};
+        gametest::PrepareNewGame({.mapNo = game.mapNo,
+                                  .seats = {seats.begin(), seats.begin() + std::clamp(game.seats, 2, kSeatCount)},
+                                  .moneyLevel = game.moneyLevel,
+                                  .dayLimit = game.dayLimit});
         GameData.SoundOn = 0;
         GameData.Status[0].ComputerSeat = 0;
     }

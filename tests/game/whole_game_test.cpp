@@ -1,17 +1,29 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <utility>
+
+#include "game/rules/turn_machine.h"
+#include "game/screens/month_top.h"
 #include "platform/files.h"
 #include "whole_game_runner.h"
 
 namespace {
 
+bool BoardsBuilt() {
+    for (const char* file : {R"(data\dat\path01.dat)", R"(data\dat\path02.dat)", R"(data\dat\stock.dat)"}) {
+        if (!platform::FileExists(file)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Four computer-run seats play 1200-day games on each board to their end:
 // no hang, no crash, and the record keeps to the rules after every tick.
 TEST(WholeGame, FourComputerSeatsPlayEachBoardToItsEnd) {
-    for (const char* file : {R"(data\dat\path01.dat)", R"(data\dat\path02.dat)", R"(data\dat\stock.dat)"}) {
-        if (!platform::FileExists(file)) {
-            GTEST_SKIP() << file << " is not built";
-        }
+    if (!BoardsBuilt()) {
+        GTEST_SKIP() << "the boards are not built";
     }
     wholegame::Session session;
     for (const uint8_t mapNo : {1, 2}) {
@@ -36,6 +48,51 @@ TEST(WholeGame, FourComputerSeatsPlayEachBoardToItsEnd) {
     EXPECT_EQ(shortGame.end, wholegame::End::DayLimit);
     EXPECT_EQ(shortGame.days, 101u);
     EXPECT_EQ(shortGame.broken, "");
+}
+
+// With two seats a day is a round of two turns, and a turn that raises a
+// building counts twice, so the calendar often steps over the 1st of a month.
+// Every month after the first still pays its interest and shows the ranking,
+// once, whether or not its 1st was seen.
+TEST(WholeGame, TwoComputerSeatsGetTheInterestAndRankingOfEveryMonthOnce) {
+    if (!BoardsBuilt()) {
+        GTEST_SKIP() << "the boards are not built";
+    }
+    using Month = std::pair<int, int>;  // year, month
+    const auto monthOf = [](uint32_t day) {
+        const GameDate date = DateOfDay(day);
+        return Month{date.Year, date.Month};
+    };
+    wholegame::Session session;
+    int firstsSkipped = 0;
+    for (const uint8_t mapNo : {1, 2}) {
+        SCOPED_TRACE(mapNo);
+        std::map<Month, int> payments;
+        uint32_t lastPaid = 0;
+        uint32_t dayBefore = 1;
+        const wholegame::Result result = session.Play(
+            {.mapNo = mapNo, .dayLimit = 600, .seats = 2, .moneyLevel = 0, .checkRules = false, .afterTick = [&] {
+                 if (GameData.LastInterestDay != lastPaid) {
+                     lastPaid = GameData.LastInterestDay;
+                     ++payments[monthOf(lastPaid)];
+                     EXPECT_NE(MonthTop, nullptr) << "no ranking on day " << lastPaid;
+                 }
+                 if (monthOf(GameData.DayCount) != monthOf(dayBefore) && DateOfDay(GameData.DayCount).Day != 1) {
+                     ++firstsSkipped;
+                 }
+                 dayBefore = GameData.DayCount;
+             }});
+        EXPECT_EQ(result.end, wholegame::End::DayLimit) << "the game ended on day " << result.days;
+        // Every month from February 1000 to the one the game ends in.
+        std::map<Month, int> expected;
+        for (uint32_t day = 32; day <= result.days; ++day) {
+            expected[monthOf(day)] = 1;
+        }
+        EXPECT_EQ(payments, expected) << result.days << " days";
+        std::printf("board %d: %u days, %zu months paid, %d firsts of a month stepped over so far\n", mapNo,
+                    result.days, payments.size(), firstsSkipped);
+    }
+    EXPECT_GT(firstsSkipped, 0) << "the calendar never stepped over a 1st: the games prove nothing";
 }
 
 }  // namespace

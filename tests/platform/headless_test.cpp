@@ -148,7 +148,8 @@ TEST(HeadlessTest, ErrorsAreReportedInTheStandardBox) {
     platform::ReportRuntimeError(platform::ConvertError("'\xA4\xA4' is not a valid integer value"));
     const auto& boxes = platform::CurrentHeadless()->MessageBoxes();
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0], std::make_pair(std::string("Error"), std::string("File not found")));
+    EXPECT_EQ(boxes[0], std::make_pair(std::string("Error"), std::string("File not found\ndata\\dat\\x.dat")))
+        << "the box names the file";
     EXPECT_EQ(boxes[1].second, "'\xE4\xB8\xAD' is not a valid integer value") << "Big5 shown as UTF-8";
 }
 

@@ -56,6 +56,17 @@ TEST_P(PathsweepTest, EndsQuietlyWithoutAFileOrDirectory) {
     EXPECT_FALSE(std::filesystem::exists(parent / "vorn")) << "the directory is not created";
 }
 
+// Read-only means nobody may write it; root, which may delete it from any
+// folder, leaves it too.
+TEST_P(PathsweepTest, LeavesAReadOnlyPathFile) {
+    TempDir windows;
+    const std::string pathFile = windows.Write("TVornPath.ini", "path=/x\r\n");
+    std::filesystem::permissions(pathFile, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                               std::filesystem::perms::others_read);
+    EXPECT_EQ(RunPathsweep(windows.path(), GetParam()), 0);
+    EXPECT_TRUE(std::filesystem::exists(pathFile));
+}
+
 TEST_P(PathsweepTest, IgnoresAFailedDeletion) {
     if (::geteuid() == 0) {
         GTEST_SKIP() << "root deletes from read-only directories";

@@ -1,164 +1,248 @@
 #!/usr/bin/env bash
-# Plays the way into a game as a player would, in a virtual X display: the
-# opening plays and Escape ends it, the title shows, New plays the prologue
-# (Escape through it), the settings' OK, the characters' OK, and the board
-# shows with the dice marker. A second start then quits from the title: the
-# question box, its OK, and the program ends. Every step is photographed into
-# journey_shots/ in the current (build) folder and checked coarsely: not
-# black, and the colours the step should show where it shows them.
-# Usage: journey_smoke.sh <Vorn01>   (run from the build folder)
+# Plays the game in a virtual X display the way a new player would, with real
+# clicks and keys: the opening (Escape ends it), the title, New, the prologue
+# (Escape through it), the settings' OK, the characters' OK, the board; one
+# roll of the dice, whose figure must be seen walking; Escape to the options,
+# Save into slot 2, back to the title, Load from slot 2, and the board again
+# with the date it was saved on. A second start then quits from the title.
+#
+# Each screen is recognised by a picture of the built content that only that
+# screen draws, compared where the game draws it (screen_match), and waited
+# for with a deadline. At the end every screen's check is run against every
+# other screen's picture, so a check that would pass on the wrong screen fails
+# the test. On failure the test names the screen it expected and keeps the
+# screenshot; every step is kept in journey_shots/ in the current folder.
+#
+# Usage: journey_smoke.sh <Vorn01> <screen_match>   (run from the build folder)
+# VORN_SMOKE_LOAD=1 keeps every core busy with another process meanwhile.
 set -u
 
 game=$1
-skip=77
-
-for tool in xvfb-run xdotool xwd convert; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "$tool is not installed: journey smoke test skipped"
-        exit $skip
-    fi
-done
-
-if [ -z "${VORN_SMOKE_IN_XVFB:-}" ]; then
-    VORN_SMOKE_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 800x600x24" bash "$0" "$@"
-fi
-
-export SDL_AUDIODRIVER=dummy
-work=$(mktemp -d)
-export VORN_WINDOWS_DIR=$work/windows
-export VORN_SAVE_DIR=$work/save
-export XDG_RUNTIME_DIR=$work/runtime  # the single-instance lock lives here
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+match=$2
+. "$(dirname "$0")/common.sh"
+need_tools xvfb-run xdotool xwd convert
+in_xvfb 800x600x24 "$@"
+make_scratch
+ani=$(pwd)/data/Ani
 shots=$(pwd)/journey_shots
 rm -rf "$shots" && mkdir -p "$shots"
 
 pid=""
+load_pids=()
 cleanup() {
-    if [ -n "$pid" ]; then
-        kill "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-    fi
+    # A game that ignores the polite request must not outlive the test.
+    [ -n "$pid" ] && stop "$pid"
+    for busy in "${load_pids[@]}"; do
+        kill "$busy" 2>/dev/null
+    done
+    wait 2>/dev/null
+    keep_pictures
     rm -rf "$work"
 }
+# In place of common.sh's: the load and the pictures need tidying too.
 trap cleanup EXIT
 
-fail() {
-    echo "FAIL: $*"
-    exit 1
+if [ -n "${VORN_SMOKE_LOAD:-}" ]; then
+    for _ in $(seq "$(nproc)"); do
+        bash -c 'while :; do :; done' &
+        load_pids+=($!)
+    done
+fi
+
+# The screen, kept as it comes from the X server (quick enough to catch a
+# walking figure); turned into PNGs when the test ends:  shot <name>
+shot() { xwd -root -silent >"$shots/$1.xwd"; }
+keep_pictures() {
+    local raw
+    for raw in "$shots"/*.xwd; do
+        [ -f "$raw" ] && convert "xwd:$raw" "${raw%.xwd}.png" && rm -f "$raw"
+    done
 }
 
-# The screen as a PNG: shot <name>
-shot() { xwd -root -silent | convert xwd:- "$shots/$1.png"; }
-
-# Average colour of a box of the last picture of a step, as "r g b" (0..255).
-average() { # name x y w h
-    convert "$shots/$1.png" -crop "$4x$5+$2+$3" +repage -resize '1x1!' \
-        -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:
+# Share (per cent) of a picture's solid pixels that a shot shows where the game
+# draws it:  share <name> <package> <picture> <x> <y>
+share() { convert "xwd:$shots/$1.xwd" -depth 8 ppm:- | "$match" "$ani/$2" "$3" "$4" "$5"; }
+# shows <name> <package> <picture> <x> <y>: the shot shows most of the picture.
+shows() {
+    local percent
+    percent=$(share "$@") || return 1
+    [ "$percent" -ge 85 ]
+}
+# Where a button's picture has its middle:  centre <package> <picture> <x> <y>
+centre() { "$match" --centre "$ani/$1" "$2" "$3" "$4"; }
+click_on() { # package picture x y
+    local x y
+    read -r x y <<<"$(centre "$@")"
+    xdotool mousemove "$x" "$y" sleep 0.1 click 1
 }
 
-# Share (per cent) of a box's pixels that are bright gold.
-gold_share() { # name x y w h
-    convert "$shots/$1.png" -crop "$4x$5+$2+$3" +repage -fx '(r>0.75&&g>0.55&&b<0.5)?1:0' \
-        -format '%[fx:int(100*mean)]' info:
-}
+not_black() { [ "$(convert "xwd:$shots/$1.xwd" -format '%[fx:int(1000*mean)]' info:)" -gt 20 ]; }
 
-not_black() { # name
-    local mean
-    mean=$(convert "$shots/$1.png" -format '%[fx:int(1000*mean)]' info:)
-    [ "$mean" -gt 20 ]
+# One check per screen, each on a picture that no other screen draws.
+is_opening() { not_black "$1" && ! is_title "$1"; }
+is_title() { shows "$1" MainMenu2.Ani 主畫面_2_02.tga 0 0 && shows "$1" More.Ani 版權信箱.TGA 10 576; }
+is_prologue() { shows "$1" StoryTalk.Ani story_king.tga 120 196; }
+is_settings() { shows "$1" NewGame.Ani 新遊戲_01.tga 240 140; }
+is_characters() { shows "$1" NewGame.Ani 新遊戲_08.tga 0 0; }
+is_board() { shows "$1" GamePlay.Ani 遊戲主畫面02_01.tga -100 0; }
+is_options() { shows "$1" Option.Ani option_001.TGA 400 176; }
+# The save and load titles share their ribbon and differ in its words.
+slot_title() { # name own other
+    local own other
+    own=$(share "$1" SaveLoad.Ani "$2" 272 16) && other=$(share "$1" SaveLoad.Ani "$3" 272 16) || return 1
+    [ "$own" -ge 85 ] && [ "$own" -gt "$other" ]
 }
-
-# Wooden title buttons over the night scene: brown, warmer than it is blue;
-# and the full moon above them (the opening's sunset sky is warm there too).
-looks_like_title() {
-    read -r r g b <<<"$(average "$1" 580 315 160 30)"
-    [ "$r" -gt 90 ] && [ "$r" -gt $((b + 30)) ] || return 1
-    read -r r g b <<<"$(average "$1" 615 95 50 50)"
-    [ "$r" -gt 200 ] && [ "$g" -gt 190 ]
-}
-# Parchment rows of the settings: light and warm.
-looks_like_settings() { read -r r g b <<<"$(average "$1" 300 200 240 30)"; [ "$r" -gt 180 ] && [ "$g" -gt 150 ]; }
-# The dark field of the characters' texts beside the lit portrait niche.
-looks_like_characters() {
-    read -r r g b <<<"$(average "$1" 40 300 360 40)"
-    [ "$r" -lt 90 ] && [ "$g" -lt 90 ] && not_black "$1"
-}
-# The board's grass and the golden dice marker at (540, 280).
-looks_like_board() {
-    read -r r g b <<<"$(average "$1" 40 380 200 60)"
-    [ "$g" -gt "$b" ] && [ "$(gold_share "$1" 540 280 32 32)" -ge 3 ]
-}
-
-# A question box over the title: its wooden rim where the sky was.
-looks_like_question() { read -r r g b <<<"$(average "$1" 260 227 280 6)"; [ "$r" -gt 70 ] && [ "$r" -gt $((b + 20)) ]; }
-always() { true; }
-
-# Acts until the picture looks like the next step; a click may be lost while
-# a fade runs, so it is repeated for as long as the picture still shows the
-# step before:  advance <name> <check> <still> <tries> (key <key> | click <x> <y>)
-advance() {
-    local name=$1 check=$2 still=$3 tries=$4
-    shift 4
-    for try in $(seq "$tries"); do
-        if [ "$try" -eq 1 ] || "$still" "$name"; then
-            if [ "$1" = click ]; then
-                xdotool mousemove "$2" "$3" sleep 0.1 click 1
-            else
-                xdotool key --window "$(find_window)" "$2"
-            fi
-        fi
-        sleep 0.6
-        shot "$name"
-        "$check" "$name" && return 0
+is_save() { slot_title "$1" 存讀遊戲_01.tga 存讀遊戲_02.tga; }
+is_load() { slot_title "$1" 存讀遊戲_02.tga 存讀遊戲_01.tga; }
+# A message box in its default place (the quit question, the save's notice).
+is_box() { shows "$1" MsgBox.Ani talkbox_01.tga 240 224; }
+# The bouncing marker that waits for a person's roll.
+is_dice_wait() {
+    is_board "$1" || return 1
+    local frame
+    for frame in 1 2 3; do
+        [ "$(share "$1" MouseClick.Ani "滑鼠000$frame.tga" 540 280)" -ge 70 ] && return 0
     done
     return 1
 }
 
+# The screen each check was last seen passing on, for the cross-check.
+declare -A seen=()
+
+# Shoots until the check passes or the deadline (seconds) runs out, acting
+# again whenever the picture still shows the screen before (a click may be lost
+# while a fade runs):  await <name> <check> <deadline> [<still> <action...>]
+await() {
+    local name=$1 check=$2 deadline=$3
+    shift 3
+    local still=${1:-} end=$((SECONDS + deadline))
+    [ $# -gt 0 ] && shift
+    local acted=0
+    while :; do
+        if [ $# -gt 0 ] && { [ $acted -eq 0 ] || { [ -f "$shots/$name.xwd" ] && "$still" "$name"; }; }; then
+            "$@"
+            acted=1
+        fi
+        sleep 0.4
+        shot "$name"
+        if "$check" "$name"; then
+            seen[$check]=$name
+            return 0
+        fi
+        kill -0 "$pid" 2>/dev/null || fail "the game ended while $check was expected"
+        [ $SECONDS -lt $end ] || fail "expected ${check#is_} within ${deadline}s; the screen is $shots/$name.png"
+    done
+}
+
+press() { xdotool key --window "$(find_window)" "$1"; }
+always() { true; }
+
 # The game's window (switching to a window may give it a new one).
 find_window() { xdotool search --name '^Vorn$' 2>/dev/null | tail -1; }
 
-"$game" &
-pid=$!
-window=""
-for _ in $(seq 100); do
-    window=$(find_window)
-    [ -n "$window" ] && break
+start_game() {
+    "$game" &
+    pid=$!
+    local end=$((SECONDS + 20))
+    until [ -n "$(find_window)" ]; do
+        [ $SECONDS -lt $end ] || fail "no window titled Vorn appeared"
+        kill -0 "$pid" 2>/dev/null || fail "the game ended before its window appeared"
+        sleep 0.1
+    done
+}
+
+# Share (per mille) of the pixels of a box that differ between two shots.
+changed() { # a b x y w h
+    convert "xwd:$shots/$1.xwd" "xwd:$shots/$2.xwd" -crop "$5x$6+$3+$4" +repage -compose difference -composite \
+        -threshold 8% -format '%[fx:int(1000*mean)]' info:
+}
+
+start_game
+await 1_opening is_opening 20
+await 2_title is_title 40 always press Escape
+await 3_prologue is_prologue 20 is_title click_on MainMenu.Ani 主畫面_01.tga 50 480
+await 4_settings is_settings 60 always press Escape
+await 5_characters is_characters 20 is_settings click_on MsgBox.Ani OK_01.tga 672 512
+await 6_board is_dice_wait 30 is_characters click_on MsgBox.Ani OK_01.tga 672 512
+
+# The board holds still while it waits for the roll. A roll sets the figure
+# walking: somewhere on the way it is seen in mid-stride (a figure that jumped
+# from land to land would only ever be seen standing).
+sleep 0.5
+shot 6_board_still
+idle=$(changed 6_board 6_board_still 0 64 800 376)
+xdotool mousemove 400 250 sleep 0.1 click 1
+for k in $(seq 30); do
+    shot "7_walk_$k"
     sleep 0.1
 done
-[ -n "$window" ] || fail "no window titled Vorn appeared"
-# The display has the game's own size, so full screen shows the picture 1:1.
-sleep 1.5
-shot 1_opening
-not_black 1_opening || fail "the opening scene is black"
+walking=0
+for k in $(seq 30); do
+    if [ "$(convert "xwd:$shots/7_walk_$k.xwd" -depth 8 ppm:- | "$match" --walking data/man/g001.Man)" = 1 ]; then
+        walking=$k
+        break
+    fi
+done
+[ "$walking" -gt 0 ] || fail "after the roll the figure was never seen walking (see $shots/7_walk_*.png)"
 
-left_title() { not_black "$1" && ! looks_like_title "$1"; }
+# Whatever the arrival opened, the game waits for this person once the board
+# holds still; the date it shows then is the date the save keeps.
+end=$((SECONDS + 60))
+shot 8_before_save
+while :; do
+    sleep 0.7
+    shot 8_before_save_next
+    [ "$(changed 8_before_save 8_before_save_next 0 0 800 600)" -le $((idle + 2)) ] && break
+    mv "$shots/8_before_save_next.xwd" "$shots/8_before_save.xwd"
+    [ $SECONDS -lt $end ] || fail "the board never came to rest after the walk; see $shots/8_before_save.png"
+done
+convert "xwd:$shots/8_before_save.xwd" -crop 260x40+110+16 +repage "xwd:$shots/date_saved.xwd"
 
-advance 2_title looks_like_title always 25 key Escape || fail "Escape did not lead from the opening to the title"
-advance 3_prologue left_title looks_like_title 6 click 660 330 || fail "New did not start the prologue"
-advance 4_settings looks_like_settings always 30 key Escape || fail "the prologue did not lead to the settings"
-advance 5_characters looks_like_characters looks_like_settings 6 click 728 548 ||
-    fail "the settings' OK did not open the characters"
-advance 6_board looks_like_board looks_like_characters 15 click 728 548 ||
-    fail "the characters' OK did not show the board with the dice marker"
-kill -0 "$pid" 2>/dev/null || fail "the game ended on its own"
+await 9_options is_options 10 is_board press Escape
+await 10_save is_save 10 is_options click_on Option.Ani option_003.TGA 400 176
+await 11_saved is_box 10 is_save click_on SaveLoad.Ani 存讀遊戲_04.tga 272 16
+[ -s "$VORN_SAVE_DIR/vornsave2" ] || fail "slot 2 was not written"
+await 12_save_again is_save 20
+await 13_options_again is_options 10 is_save click_on More.Ani Quit2_001.TGA 0 544
+await 14_to_title_question is_box 10 is_options click_on Option.Ani option_007.TGA 400 176
+await 15_title_after_game is_title 20 is_box click_on MsgBox.Ani talkbox_ok_01.tga 464 304
+await 16_load is_load 10 is_title click_on MainMenu.Ani 主畫面_03.tga 50 480
+await 17_loaded is_board 20 is_load click_on SaveLoad.Ani 存讀遊戲_04.tga 272 16
+sleep 0.5
+shot 17_loaded
+convert "xwd:$shots/17_loaded.xwd" -crop 260x40+110+16 +repage "xwd:$shots/date_loaded.xwd"
+[ "$(changed date_saved date_loaded 0 0 260 40)" -eq 0 ] ||
+    fail "the loaded game shows another date than the saved one ($shots/date_saved.png, $shots/date_loaded.png)"
+
 kill "$pid" && wait "$pid" 2>/dev/null
+pid=""
 
-"$game" &
-pid=$!
-for _ in $(seq 100); do
-    [ -n "$(find_window)" ] && break
-    sleep 0.1
-done
-advance 7_title_again looks_like_title always 25 key Escape || fail "the second start did not reach the title"
-advance 8_quit_question looks_like_question looks_like_title 6 click 660 474 || fail "Quit did not ask"
-for _ in $(seq 5); do
-    xdotool mousemove 486 322 sleep 0.1 click 1
+start_game
+await 18_title_again is_title 40 always press Escape
+await 19_quit_question is_box 10 is_title click_on MainMenu.Ani 離開遊戲01.TGA 50 480
+end=$((SECONDS + 10))
+while kill -0 "$pid" 2>/dev/null; do
+    [ $SECONDS -lt $end ] || fail "OK on the quit question did not end the program"
+    click_on MsgBox.Ani talkbox_ok_01.tga 464 304
     sleep 0.5
-    kill -0 "$pid" 2>/dev/null || break
 done
-kill -0 "$pid" 2>/dev/null && fail "OK on the quit question did not end the program"
 wait "$pid"
 status=$?
 pid=""
 [ $status -eq 0 ] || fail "the program ended with status $status"
+
+# No check may pass on another screen's picture.
+for check in "${!seen[@]}"; do
+    for other in "${!seen[@]}"; do
+        [ "$check" = "$other" ] && continue
+        case "$check/$other" in
+            # The opening is a movie, told only from what follows it; the board
+            # lies beneath the dice marker; a box is drawn over another screen.
+            is_opening/* | is_board/is_dice_wait | is_dice_wait/is_board | is_box/*) continue ;;
+        esac
+        if "$check" "${seen[$other]}"; then
+            fail "the check ${check#is_} also passes on ${other#is_} ($shots/${seen[$other]}.png)"
+        fi
+    done
+done
 echo "journey smoke test passed; pictures in $shots"

@@ -8,48 +8,11 @@ set -u
 
 game=$1
 sweep=$2
-skip=77
-
-if [ -z "${VORN_SMOKE_IN_XVFB:-}" ]; then
-    if ! command -v xvfb-run >/dev/null 2>&1; then
-        echo "xvfb-run is not installed: window smoke test skipped"
-        exit $skip
-    fi
-    VORN_SMOKE_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
-
-export SDL_AUDIODRIVER=dummy
-work=$(mktemp -d)
-export VORN_WINDOWS_DIR=$work/windows
-export XDG_RUNTIME_DIR=$work/runtime  # the single-instance lock lives here
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+. "$(dirname "$0")/common.sh"
+need_tools xvfb-run
+in_xvfb 1024x768x24 "$@"
+make_scratch
 pathfile=$VORN_WINDOWS_DIR/TVornPath.ini
-
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
-
-# Waits up to $1 tenths of a second for the command that follows to succeed.
-wait_for() {
-    local tries=$1
-    shift
-    for _ in $(seq "$tries"); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 window_count() {
     if command -v xdotool >/dev/null 2>&1; then
@@ -61,7 +24,6 @@ window_count() {
 has_window() { [ "$(window_count)" -ge 1 ]; }
 
 "$game" &
-pids+=($!)
 first=$!
 
 wait_for 100 test -f "$pathfile" || fail "the path file was not written"
@@ -82,12 +44,11 @@ status=$?
 # A copy under another file name is another program as far as the guard goes.
 cp "$game" "$work/VornCopy"
 "$work/VornCopy" &
-pids+=($!)
 copy=$!
 sleep 2
 kill -0 "$copy" 2>/dev/null || fail "a copy under another name did not start"
 
-"$sweep"
+timeout 10 "$sweep"
 [ ! -e "$pathfile" ] || fail "Pathsweep left the path file"
 kill -0 "$first" 2>/dev/null || fail "the game stopped while the tool ran"
 echo "window smoke test passed"

@@ -65,10 +65,11 @@ TEST_F(ShopPreview, CardShop) {
     for (int i = 0; i < 6; ++i) {
         screen.Draw(std::string(kCards[i * 2 % 11]) + ".tga", 311 + 80 * i, 130);
     }
-    screen.Draw("商店_card_00.TGA", 288 + 80 * 2, 64);
-    screen.Draw("商店_冬眠卡.TGA", 330, 334);
+    // The last shelf place chosen, with the longest help text.
+    screen.Draw("商店_card_00.TGA", 288 + 80 * 5, 64);
+    screen.Draw("商店_擲點卡.TGA", 330, 334);
     screen.Text("2345", 465, 336, 18, 0xFFFFFF);
-    screen.Text("冬眠卡使用後，可讓所有人睡著 5 回合", 330, 370, 18, 0xFFFFFF);
+    screen.Text("擲點卡使用後，可自己決定前進步數(1~6)", 330, 370, 18, 0xFFFFFF);
     screen.Draw("商店_buy_02.TGA", 288, 64);
     screen.Draw("商店_select_point.TGA", 288, 64 + 25 * 1);
     for (int j = 0; j < 8; ++j) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "tests/tools/ui_screen.h"
@@ -76,14 +77,34 @@ TEST(UiLayout, MessageBoxesHoldTheirTextMarkerAndButtons) {
         const vxfmt::Picture* frame = screen.Find(box.picture);
         const vxfmt::Picture* marker = screen.Find("滑鼠0001.tga");
         ASSERT_TRUE(frame && marker);
-        EXPECT_LE(272 + marker->width, frame->width);
-        EXPECT_LE(box.markerY + marker->height, frame->height);
+        // Right and bottom edges of the box, from its origin.
+        const int right = frame->ownX + frame->width, bottom = frame->ownY + frame->height;
+        EXPECT_LE(272 + marker->ownX + marker->width, right);
+        EXPECT_LE(box.markerY + marker->ownY + marker->height, bottom);
         for (const char* button : {"talkbox_ok_01.tga", "talkbox_no_01.tga", "talkbox_ok_03.tga", "talkbox_no_02.tga"}) {
             const vxfmt::Picture* picture = screen.Find(button);
             ASSERT_TRUE(picture) << button;
             EXPECT_LE(picture->width, 48) << button;  // NO starts 48 px to the right of OK
-            EXPECT_LE(272 + picture->ownX + picture->width, frame->width) << button;
-            EXPECT_LE(box.buttonRow + picture->ownY + picture->height, frame->height) << button;
+            EXPECT_LE(272 + picture->ownX + picture->width, right) << button;
+            EXPECT_LE(box.buttonRow + picture->ownY + picture->height, bottom) << button;
+        }
+    }
+}
+
+// A five-character company name ends a few pixels before its price; a rule
+// brighter than the dark band must part every two columns on every row.
+TEST(UiLayout, StockSheetPartsItsColumns) {
+    uitest::Screen screen;
+    screen.Load("Stock.Ani");
+    screen.Fill(uitest::Rgb565(0, 0, 0));
+    screen.Draw("股市_01.TGA", 304, 0);
+    for (int row = 0; row < 12; ++row) {
+        const int y = 104 + 24 * row + 11;
+        for (const int column : {426, 512, 598, 684}) {
+            const int band = uitest::Brightness(screen.At(column - 10, y));
+            int rule = 0;
+            for (int x = column - 5; x < column; ++x) rule = std::max(rule, uitest::Brightness(screen.At(x, y)));
+            EXPECT_GT(rule, band + 40) << "row " << row << ", before the column at x " << column;
         }
     }
 }

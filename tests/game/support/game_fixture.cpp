@@ -121,6 +121,17 @@ std::vector<int32_t> WaitTimeTicks() {
     return ticks;
 }
 
+void ArriveCurrentSeat() {
+    const int cur = GameData.CurPlayerNo - 1;
+    const T_LandData& land = GameData.Lands[GameData.Moves[cur].Tile];
+    T_LanManDesc figure{};
+    figure.X = land.TargetX;
+    figure.Y = land.TargetY;
+    GameData.Players[cur].LanMan = zo_Add_Lan_Man(&figure);
+    GameData.Moves[cur].Steps = 0;
+    GameData.NextPlayerNo = static_cast<uint8_t>(GameData.CurPlayerNo % GameData.PlayerCount + 1);
+}
+
 void EngineTest::SetUp() { engine_.emplace(); }
 
 void EngineTest::TearDown() {

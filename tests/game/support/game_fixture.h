@@ -43,6 +43,11 @@ inline int32_t MiddleY(const PictureRecord* pic, int32_t y) { return y + pic->Ow
 // The ticks left in each end-of-turn pause, newest first.
 std::vector<int32_t> WaitTimeTicks();
 
+// The current seat has rolled, walked its steps and stands on its land (a
+// figure of its own is put there): the point at which its arrival acts and
+// the screens entered on arrival end the turn.
+void ArriveCurrentSeat();
+
 // The engine with an empty board, the back buffer, the fonts and a game
 // record of zeros; no controller yet (MakeController).
 class EngineTest : public testing::Test {

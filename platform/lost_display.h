@@ -1,0 +1,21 @@
+#pragma once
+// The game ends when its display goes away (the X server quits or the
+// connection breaks) instead of running on with nowhere to show anything.
+
+struct SDL_Window;
+
+namespace platform {
+
+// Call once the video system is up, and again with the window once it
+// exists: from then on a lost X connection asks the game to end (see
+// RequestTermination) and lets it shut down by itself. Without the window,
+// a lost connection ends the program at once. Other video systems are left
+// as they are.
+void EndGameOnLostDisplay(SDL_Window* window);
+
+// True once the connection is gone. Every call that waits for the display
+// server would then wait for ever (destroying a window waits for the
+// server to confirm), so shut-down leaves the display's objects alone.
+bool DisplayLost();
+
+}  // namespace platform

@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Ends the real game from outside, as a desktop session or a test harness
+# does, in a virtual X display: SIGTERM and SIGINT during the opening movie,
+# SIGTERM on the title, SIGTERM while an error box is open (one shown before
+# the window exists, one over the window). Each time the game must be gone
+# within a second; a clean close ends with the status the game gives after
+# its error or 0. Last, the X server of a running game goes away, and the
+# game must end too.
+# Usage: signals_smoke.sh <Vorn01>   (run from the build folder)
+set -u
+
+game=$(readlink -f "$1")
+. "$(dirname "$0")/common.sh"
+need_tools xvfb-run Xvfb xdotool xwininfo xwd convert
+in_xvfb 800x600x24 "$@"
+make_scratch
+
+window_of() { xdotool search --name "^$1\$" 2>/dev/null | tail -1; }
+# xdotool does not find SDL's message boxes by their names; xwininfo does.
+has_window() { xwininfo -root -tree 2>/dev/null | grep -q "^ *0x[0-9a-f]* \"$1\": "; }
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# Waits a second at most for a program to end, and collects its status:
+# ends_within_a_second <pid> <what it means when it does not>
+ends_within_a_second() {
+    local deadline=$(($(now_ms) + 1000))
+    while running "$1"; do
+        [ "$(now_ms)" -lt $deadline ] || fail "$2"
+        sleep 0.02
+    done
+    wait "$1"
+}
+
+# Sends a signal; the game must be gone within a second, ended with the
+# given status:  ends_in_time <pid> <signal> <status> <when>
+ends_in_time() {
+    local pid=$1 signal=$2 expected=$3 when=$4
+    kill -s "$signal" "$pid"
+    ends_within_a_second "$pid" "$when: still running a second after SIG$signal"
+    local status=$?
+    [ $status -eq "$expected" ] || fail "$when: SIG$signal ended the game with status $status, not $expected"
+    ! has_window Error || fail "$when: an error box stayed behind"
+}
+
+# The mean colour of a box of the screen, as "r g b" (0..255):  colour x y w h
+colour() {
+    xwd -root -silent | convert xwd:- -crop "$3x$4+$1+$2" +repage -resize '1x1!' \
+        -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:
+}
+
+# The opening movie: its 400 x 240 night sky in the middle of a black
+# screen, for almost five seconds.
+in_movie() {
+    read -r r g b <<<"$(colour 220 200 360 200)"
+    [ "$b" -gt 30 ] || return 1
+    read -r r g b <<<"$(colour 0 0 190 170)"
+    [ $((r + g + b)) -lt 10 ]
+}
+
+# The title: its full moon high on the right, above the wooden buttons.
+on_title() {
+    read -r r g b <<<"$(colour 615 95 50 50)"
+    [ "$r" -gt 200 ] && [ "$g" -gt 190 ] || return 1
+    read -r r g b <<<"$(colour 580 315 160 30)"
+    [ "$r" -gt 90 ] && [ "$r" -gt $((b + 30)) ]
+}
+
+"$game" &
+pid=$!
+wait_for 100 in_movie || fail "the opening movie did not play"
+ends_in_time $pid TERM 0 "during the opening movie"
+
+# A program started in the background of a script ignores SIGINT unless told.
+env --default-signal=INT "$game" &
+pid=$!
+wait_for 100 in_movie || fail "the opening movie did not play"
+ends_in_time $pid INT 0 "during the opening movie"
+
+"$game" &
+pid=$!
+wait_for 100 has_window Vorn || fail "no window titled Vorn appeared"
+for _ in $(seq 30); do
+    xdotool key --window "$(window_of Vorn)" Escape
+    sleep 0.5
+    on_title && break
+done
+on_title || fail "Escape did not lead to the title"
+ends_in_time $pid TERM 0 "on the title"
+
+# A path file that cannot be written stops the game before its window
+# opens; the box says so all the same, and the game ends when it is closed.
+touch "$work/plain_file"
+VORN_WINDOWS_DIR=$work/plain_file "$game" &
+pid=$!
+wait_for 100 has_window Error || fail "no error box for the unwritable path file"
+! has_window Vorn || fail "the game window opened although the path file failed"
+ends_in_time $pid TERM 1 "with the error box before the window"
+
+# Without its fonts the game stops starting up, with its window open.
+mkdir -p "$work/no_data"
+(cd "$work/no_data" && exec "$game") &
+pid=$!
+wait_for 100 has_window Error || fail "no error box for the missing fonts"
+has_window Vorn || fail "no game window under the error box"
+ends_in_time $pid TERM 0 "with the error box over the window"
+
+# The game's own X server goes away under it.
+Xvfb -displayfd 5 -screen 0 800x600x24 5>"$work/display" 2>/dev/null &
+xserver=$!
+wait_for 100 test -s "$work/display" || fail "the second X server did not start"
+DISPLAY=:$(cat "$work/display") "$game" &
+pid=$!
+DISPLAY=:$(cat "$work/display") wait_for 100 has_window Vorn || fail "no window on the second X server"
+sleep 1
+kill $xserver
+wait $xserver
+ends_within_a_second $pid "the game kept running a second after its X server went away"
+status=$?
+[ $status -eq 0 ] || fail "the game ended with status $status when its X server went away"
+echo "signals smoke test passed"
