@@ -110,6 +110,9 @@ bool ValidPictureShape(const Picture& picture, std::string& reason) {
         reason = "width and height must be 1.." + std::to_string(kMaxPictureSide);
     } else if (static_cast<uint8_t>(picture.kind) > static_cast<uint8_t>(PixelKind::Alpha)) {
         reason = "unknown pixel kind";
+    } else if (picture.ownX < -kMaxOwnOffset || picture.ownX > kMaxOwnOffset || picture.ownY < -kMaxOwnOffset ||
+               picture.ownY > kMaxOwnOffset) {
+        reason = "own x/y must lie within " + std::to_string(kMaxOwnOffset) + " of 0";
     } else {
         return true;
     }

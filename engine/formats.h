@@ -11,6 +11,10 @@
 namespace vxfmt {
 
 constexpr uint16_t kColourKey = 0xF81F;  // transparent in colour-keyed pictures
+// A picture's own x/y lies within this distance of 0 either way: far enough
+// for a piece of scenery at the far corner of the largest map, near enough
+// that a position on the board plus own x/y never leaves 32-bit range.
+constexpr int32_t kMaxOwnOffset = 131072;
 
 enum class PixelKind : uint8_t { Opaque = 0, ColourKeyed = 1, Alpha = 2 };
 

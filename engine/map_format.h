@@ -15,6 +15,8 @@ namespace vxfmt {
 
 constexpr uint16_t kMaxMapBlocks = 64;       // per direction
 constexpr uint16_t kMaxMapBlockSide = 2048;  // pixels
+// Scenery may stand anywhere on the largest map.
+static_assert(kMaxMapBlocks * kMaxMapBlockSide <= kMaxOwnOffset);
 
 struct MapFile {
     uint16_t blocksAcross = 0;

@@ -6,7 +6,9 @@ uint32_t RandSeed = 0;
 
 int32_t Random(int32_t n) {
     RandSeed = RandSeed * 134775813u + 1u;
-    // The range is multiplied unsigned, as the original runtime did.
+    // The new state, read as a fraction of 2^32, scales the range: the upper
+    // half of the 64-bit product n x state lies in 0..n-1. Both factors are
+    // unsigned 32-bit numbers, so the product always fits in 64 bits.
     const uint64_t product = uint64_t{static_cast<uint32_t>(n)} * RandSeed;
     return static_cast<int32_t>(product >> 32);
 }

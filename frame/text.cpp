@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/formats.h"
 #include "engine/vx.h"
 #include "frame/global_data.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 
 TTextParam TextParam;
@@ -114,6 +116,12 @@ int32_t TText::Height12(int32_t lines) {
 TText::TText() {
     for (size_t i = 0; i < kFontFiles.size(); ++i) {
         fonts_[i] = platform::ReadWholeFile(kFontFiles[i]);
+        // The engine gets only the font's address and trusts its tables, so
+        // a damaged file is refused here, as an unreadable one is.
+        std::string damage;
+        if (!vxfmt::ValidateFont(fonts_[i].data(), fonts_[i].size(), &damage)) {
+            throw platform::InOutError("Invalid font file: " + damage, kFontFiles[i]);
+        }
     }
     SetFontPointers(fonts_);
 }

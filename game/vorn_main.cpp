@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/formats.h"
 #include "frame/global_data.h"
 #include "frame/ground_obj.h"
 #include "frame/input.h"
@@ -182,7 +183,7 @@ T_VornMain::~T_VornMain() {
     }
 }
 
-void T_VornMain::StartGame(uint8_t flag) {
+bool T_VornMain::StartGame(uint8_t flag) {
     const bool newGame = flag == 0;
     if (!newGame) {
         RequireSoundRecord(GameData);
@@ -216,8 +217,31 @@ void T_VornMain::StartGame(uint8_t flag) {
     Ground_Manage->DelAll();
     DelAllLanMan();
     zo_Destroy_All_LAN2_Man();
-    LoadMap(Formatted(R"(data\map\map%.3d.map)", mapNo).c_str());
+    try {
+        BuildBoard(mapNo, newGame);
+    } catch (const std::runtime_error& error) {
+        // The old board is gone and the new one cannot be built: nothing is
+        // left to play, so the player sees why and goes back to the title.
+        platform::ReportRuntimeError(error);
+        if (UI_Manage != nullptr) {
+            UI_Manage->Clear();
+        }
+        if (ControllerLinks.OpenMainMenu != nullptr) {
+            ControllerLinks.OpenMainMenu();
+        }
+        return false;
+    }
+    return true;
+}
 
+void T_VornMain::BuildBoard(int mapNo, bool newGame) {
+    const std::string mapFile = Formatted(R"(data\map\map%.3d.map)", mapNo);
+    if (LoadMap(mapFile.c_str()) == 0) {
+        // The engine only says no: a missing or unreadable file raises the
+        // file error of its own, anything else is a damaged map.
+        (void)platform::ReadFilePrefix(mapFile, 1);
+        throw platform::InOutError("Invalid map file", mapFile);
+    }
     if (newGame) {
         ReadPathFile(mapNo, GameData);
         ReadStockFile(GameData);
@@ -311,6 +335,13 @@ void T_VornMain::LoadSpriteTable(const std::string& fileName, Tzo_GroundObj_Mana
             v[k] = StrToIntOrZero(tokens[i + k]);
         }
         // board index, action (a house's action is also its frame), frame, attribute, x, y
+        for (const int32_t position : {v[4], v[5]}) {
+            // The engine adds the picture's own x/y to the sprite's place:
+            // the place keeps to the same bound, so the sum cannot overflow.
+            if (position < -vxfmt::kMaxOwnOffset || position > vxfmt::kMaxOwnOffset) {
+                throw platform::InOutError(fileName + ": a place off the board: " + std::to_string(position));
+            }
+        }
         const int32_t frame = points ? v[2] : v[1];
         target.AddGround(v[1], frame, v[4], v[5], v[0], v[3]);
     }

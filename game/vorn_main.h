@@ -69,12 +69,14 @@ public:
     ~T_VornMain() override;
 
     // flag 0: a new game from the record the set-up screens prepared; any
-    // other value: the game in the record as loaded. Throws the file errors
-    // of the board data files and tables (platform::InOutError,
-    // platform::FileOpenError) and platform::InOutError for a loaded record
-    // whose seats, roles, lands or map are out of range; the steps after the
-    // failing one do not run.
-    void StartGame(uint8_t flag);
+    // other value: the game in the record as loaded. Throws
+    // platform::InOutError for a record whose seats, roles, lands or map are
+    // out of range, before anything changes. Once the old board is taken
+    // down, a board file that cannot be read (the map, the path and stock
+    // files, the sprite tables) is reported in the error box, the screens
+    // are closed and the title opens; the result is then false and the
+    // steps after the failing one do not run.
+    bool StartGame(uint8_t flag);
     void RunFrame() override;
     // Fill Ground_Manage / Point_Manage from a board sprite table: groups of
     // six integers (board index, action, frame, attribute, x, y as each
@@ -127,6 +129,8 @@ public:
     uint8_t QuitBlink = 0;
 
 private:
+    // The board of the map: its files, buildings, figures and music.
+    void BuildBoard(int mapNo, bool newGame);
     void LoadSpriteTable(const std::string& fileName, Tzo_GroundObj_Manage& target, bool points);
     void PlaceBuildings();
     void PlaceFigures();

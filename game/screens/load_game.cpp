@@ -49,7 +49,9 @@ void LoadKeptGame(const T_GameData& image) {
         throw platform::InOutError("Invalid game record: " + *damage);
     }
     GameData = image;
-    GameMain->StartGame(kLoadedGame);
+    if (!GameMain->StartGame(kLoadedGame)) {
+        return;  // the title is open instead
+    }
     UI_Manage->Clear();
     OpenGamePlay();
 }

@@ -25,5 +25,6 @@ void CloseLoadGame();
 
 // Takes up the game kept in `image`: the running game is replaced, the board
 // rebuilt from it and every screen object but the new board screen freed.
-// A damaged image throws platform::InOutError before anything is touched.
+// A damaged image throws platform::InOutError before anything is touched;
+// a board whose files cannot be read leaves the title open instead.
 void LoadKeptGame(const T_GameData& image);

@@ -129,7 +129,7 @@ void T_NewGameRole::Run() {
         return;
     }
     if (RunOk(seats)) {
-        return;  // the board has taken over
+        return;  // the board (or, when it could not be built, the title) has taken over
     }
     if (overTile && GData.IdleFlag != 0) {
         const std::string& hint = SeatTileHint();
@@ -219,7 +219,9 @@ bool T_NewGameRole::RunOk(int seats) {
     for (int seat = 0; seat < seats; ++seat) {
         GameData.Status[seat].ComputerSeat = Seat(seat).Computer;
     }
-    game.StartGame(0);
+    if (!game.StartGame(0)) {
+        return true;  // the title is open instead: this screen is gone
+    }
     UI_Manage->Clear();  // frees this screen
     OpenGamePlay();
     return true;

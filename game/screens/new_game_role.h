@@ -36,7 +36,8 @@ private:
     // True when a seat tile is under the mouse.
     bool RunSeatTiles(int seats);
     void DrawMarkerAndLabels(int seats);
-    // True when OK started the game (this screen is gone then).
+    // True when OK was clicked: the game started, or the title opened
+    // because its board could not be built. This screen is gone then.
     bool RunOk(int seats);
 };
 

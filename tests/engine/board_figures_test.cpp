@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "board_fixtures.h"
@@ -228,6 +229,41 @@ TEST(MapLoading, MissingOrDamagedMapsGiveAnEmptyBoard) {
     EXPECT_EQ(down, 0);
     board.Draw(16);
     EXPECT_EQ(board.screen[0], 0);
+}
+
+// Writes `ownY` over the own y of the first picture of the package that
+// starts at `package` in `bytes` (its pictures are named "p").
+void PutFirstOwnY(std::vector<uint8_t>& bytes, size_t package, int32_t ownY) {
+    const size_t at = package + 12 + 2 + 1 + 4;  // header, name length, name, own x
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(ownY) >> (8 * i));
+}
+
+TEST(MapLoading, PicturesFarFromTheirPositionAreRefusedByEveryBoardReader) {
+    // Drawing adds own x/y to a position on the board: such files would
+    // overflow there, so the loaders refuse them whole.
+    FigureBoard board;
+    for (const int32_t ownY : {0x7FFFFFF0, INT32_MIN, vxfmt::kMaxOwnOffset + 1}) {
+        SCOPED_TRACE(ownY);
+        vxfmt::MapFile map = boardtest::TwoColourMap(1, 1, 4, 4, 1, 2);
+        map.scenery.pictures.push_back(Block(0x3333, 2, 2, 1, 1));
+        std::vector<uint8_t> mapBytes = vxfmt::WriteMap(map);
+        PutFirstOwnY(mapBytes, 20 + 4 * 4 * 2, ownY);
+        EXPECT_EQ(zo_Load_Map(boardtest::WriteFixture("far.map", mapBytes).c_str()), 0);
+
+        std::vector<uint8_t> manBytes = vxfmt::WriteMan(boardtest::PlainMan(kRed));
+        PutFirstOwnY(manBytes, 80, ownY);
+        EXPECT_EQ(zo_Load_Man_To_Map(boardtest::WriteFixture("far.Man", manBytes).c_str()), 0);
+
+        vxfmt::Package ani;
+        ani.pictures.push_back(Block(kBlue, 4, 4));
+        std::vector<uint8_t> aniBytes = vxfmt::WritePackage(ani);
+        PutFirstOwnY(aniBytes, 0, ownY);
+        EXPECT_EQ(zo_LoadAni_To_Map(boardtest::WriteFixture("far.Ani", aniBytes).c_str()), 0);
+    }
+    // At the bound the same files load.
+    vxfmt::Package ani;
+    ani.pictures.push_back(Block(kBlue, 4, 4, -vxfmt::kMaxOwnOffset, vxfmt::kMaxOwnOffset));
+    EXPECT_NE(zo_LoadAni_To_Map(boardtest::WriteAni("bound.Ani", ani.pictures).c_str()), 0);
 }
 
 }  // namespace

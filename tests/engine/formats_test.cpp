@@ -24,6 +24,8 @@ Package SmallPackage() {
 
     Picture withAlpha;
     withAlpha.name = "a";
+    withAlpha.ownX = vxfmt::kMaxOwnOffset;  // the bounds themselves are fine
+    withAlpha.ownY = -vxfmt::kMaxOwnOffset;
     withAlpha.width = 1;
     withAlpha.height = 2;
     withAlpha.kind = PixelKind::Alpha;
@@ -97,7 +99,7 @@ TEST(PackageFormat, EveryTruncationIsRejected) {
 TEST(PackageFormat, MalformedFieldsAreRejected) {
     const std::vector<uint8_t> good = vxfmt::WritePackage(SmallPackage());
     // Byte positions inside the first picture (its name has 12 bytes).
-    constexpr size_t kNameLength = 12, kName = 14, kWidth = 34, kHeight = 36, kKind = 40;
+    constexpr size_t kNameLength = 12, kName = 14, kOwnX = 26, kOwnY = 30, kWidth = 34, kHeight = 36, kKind = 40;
     struct Case {
         const char* what;
         std::function<void(std::vector<uint8_t>&)> mutate;
@@ -114,6 +116,11 @@ TEST(PackageFormat, MalformedFieldsAreRejected) {
         {"name length 156", [](auto& b) { PutU16(b, kNameLength, 156); }},
         {"name length lying", [](auto& b) { PutU16(b, kNameLength, 13); }},
         {"NUL inside name", [](auto& b) { b[kName + 3] = 0; }},
+        // Drawing adds own x/y to a board position; far values would overflow.
+        {"own y near the 32-bit limit", [](auto& b) { PutU32(b, kOwnY, 0x7FFFFFF0); }},
+        {"own y past the largest map", [](auto& b) { PutU32(b, kOwnY, 131073); }},
+        {"own x at the negative limit", [](auto& b) { PutU32(b, kOwnX, 0x80000000); }},
+        {"own x just below the bound", [](auto& b) { PutU32(b, kOwnX, static_cast<uint32_t>(-131073)); }},
         {"width zero", [](auto& b) { PutU16(b, kWidth, 0); }},
         {"width too large", [](auto& b) { PutU16(b, kWidth, 4097); }},
         {"width lying", [](auto& b) { PutU16(b, kWidth, 3); }},
@@ -124,6 +131,7 @@ TEST(PackageFormat, MalformedFieldsAreRejected) {
         {"trailing byte", [](auto& b) { b.push_back(0); }},
     };
     ASSERT_TRUE(Reads(good));
+    ASSERT_EQ(PeekU16(good, kOwnY + 2) << 16 | PeekU16(good, kOwnY), 70000);
     ASSERT_EQ(PeekU16(good, kWidth), 2);
     ASSERT_EQ(good[kKind], 1);
     for (const Case& c : cases) {
@@ -144,6 +152,8 @@ TEST(PackageFormat, WriterRefusesPicturesItCouldNotReadBack) {
     refuses([](Picture& p) { p.name.clear(); });
     refuses([](Picture& p) { p.name.assign(156, 'x'); });
     refuses([](Picture& p) { p.width = 0; });
+    refuses([](Picture& p) { p.ownY = vxfmt::kMaxOwnOffset + 1; });
+    refuses([](Picture& p) { p.ownX = -vxfmt::kMaxOwnOffset - 1; });
     refuses([](Picture& p) { p.pixels.pop_back(); });
     refuses([](Picture& p) { p.kind = PixelKind::Alpha; });  // no alpha plane given
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -111,22 +114,44 @@ TEST_F(TextTest, BorderIsTheTextDilatedByOnePixelInTheOutlineColour) {
     }
 }
 
-TEST_F(TextTest, MissingFontThrowsAndLeavesNoFontBehind) {
+TEST_F(TextTest, AMissingOrDamagedFontThrowsAndLeavesNoFontBehind) {
     const std::filesystem::path built = std::filesystem::current_path();
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "vorn_missing_font";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir / "data" / "font");
-    // Only the first two of the six.
-    for (const char* name : {"CQ2424.Fnt", "EQ1224.Fnt"}) {
-        std::filesystem::copy_file(platform::ResolvePath(std::string("data\\font\\") + name),
-                                   dir / "data" / "font" / name);
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("vorn_damaged_font" + std::to_string(getpid()));
+    const std::vector<uint8_t> font = platform::ReadWholeFile("data\\font\\UI1818.Fnt");
+    ASSERT_GT(font.size(), 100'000U);
+    const struct {
+        const char* what;
+        size_t keep;  // bytes of the real third font written in its place; SIZE_MAX: no file
+    } cases[] = {
+        {"missing", SIZE_MAX},
+        // The header and slot table are intact, so the engine would follow
+        // the slots into glyphs that are not there.
+        {"glyphs cut off", font.size() - 1000},
+        {"header only", 16},
+        {"shorter than the magic", 3},
+        {"empty", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "data" / "font");
+        // The other five are whole.
+        for (const char* name : {"CQ2424.Fnt", "EQ1224.Fnt", "EQ1018.Fnt", "UI1212.fnt", "EM0612.Fnt"}) {
+            std::filesystem::create_symlink(built / platform::ResolvePath(std::string("data\\font\\") + name),
+                                            dir / "data" / "font" / name);
+        }
+        if (c.keep != SIZE_MAX) {
+            std::ofstream(dir / "data" / "font" / "UI1818.Fnt", std::ios::binary)
+                .write(reinterpret_cast<const char*>(font.data()), static_cast<std::streamsize>(c.keep));
+        }
+        std::filesystem::current_path(dir);
+        EXPECT_THROW(TText{}, platform::InOutError);
+        std::filesystem::current_path(built);
+        EXPECT_EQ(GData.FontCQ2424, nullptr);
+        EXPECT_EQ(GData.FontUI1818, nullptr);
     }
-    std::filesystem::current_path(dir);
-    EXPECT_THROW(TText{}, platform::InOutError);
-    std::filesystem::current_path(built);
     std::filesystem::remove_all(dir);
-    EXPECT_EQ(GData.FontCQ2424, nullptr);
-    EXPECT_EQ(GData.FontEQ1224, nullptr);
 }
 
 }  // namespace

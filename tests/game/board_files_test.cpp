@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/record/board_files.h"
+#include "game/record/record_check.h"
 #include "platform/errors.h"
 #include "platform/test_dirs.h"
 #include "record_fixture.h"
@@ -29,6 +30,8 @@ void NumberedLand(T_LandData& land, int i) {
 
 void NumberedStock(T_StockData& stock, int i) {
     stock.StartPrice = 100 * (i + 1);
+    stock.MinPrice = 50;
+    stock.MaxPrice = 5000;
     stock.Volatility = 30;
 }
 
@@ -82,7 +85,22 @@ TEST_F(BoardFiles, BrokenFilesRaiseInOutErrorAndLeaveTheRecordAlone) {
          CountedFile<T_StockData>(-1, 20, NumberedStock)},
         {"bad values",
          CountedFile<T_LandData>(2, 2, [](T_LandData& land, int i) { land.Owner = i == 1 ? 9 : 0; }),
-         CountedFile<T_StockData>(20, 20, [](T_StockData& stock, int i) { stock.Volatility = i == 7 ? 0 : 5; })},
+         CountedFile<T_StockData>(20, 20,
+                                  [](T_StockData& stock, int i) {
+                                      NumberedStock(stock, i);
+                                      stock.Volatility = i == 7 ? 0 : 5;
+                                  })},
+        {"amounts beyond any game",
+         CountedFile<T_LandData>(3, 3,
+                                 [](T_LandData& land, int i) {
+                                     NumberedLand(land, i);
+                                     land.Toll[4] = i == 2 ? kLandMoneyLimit + 1 : 0;
+                                 }),
+         CountedFile<T_StockData>(20, 20,
+                                  [](T_StockData& stock, int i) {
+                                      NumberedStock(stock, i);
+                                      stock.MaxPrice = i == 3 ? kHighestSharePrice + 1 : stock.MaxPrice;
+                                  })},
     };
     for (const Broken& broken : cases) {
         SCOPED_TRACE(broken.name);

@@ -295,10 +295,14 @@ TEST_P(MixedGame, TwoPeopleAndTwoComputersPlayFiftyTurns) {
     const playtest::PersonLog& log = person.Log();
     EXPECT_GT(log.rolls, 10) << "the people rolled the dice";
     EXPECT_GT(log.yes, 0) << "the people answered questions";
+    EXPECT_GT(log.sharesBought, 0) << "the people bought shares on the keypad";
+    EXPECT_GT(log.sharesSold, 0) << "the people sold shares on the keypad";
     std::printf("board %d: %u turns in %llu frames; people rolled %d times, said yes %d and no %d times, "
-                "picked %d buildings, bought %d cards, used %d, played %d slot and %d table rounds, left %d screens, clicked %d away\n",
+                "picked %d buildings, bought %d cards, used %d, played %d slot and %d table rounds, bought %d shares, "
+                "sold %d, left %d screens, clicked %d away\n",
                 GetParam(), GameData.TurnCount, static_cast<unsigned long long>(frames), log.rolls, log.yes, log.no,
-                log.buildingsPicked, log.cardsBought, log.cardsUsed, log.slotRounds, log.tableRounds, log.screensLeft, log.clickedAway);
+                log.buildingsPicked, log.cardsBought, log.cardsUsed, log.slotRounds, log.tableRounds, log.sharesBought,
+                log.sharesSold, log.screensLeft, log.clickedAway);
 }
 
 // The figure of the seat whose turn it is walks from land to land on the

@@ -19,6 +19,8 @@ inline T_GameData SoundRecord() {
     record.NextPlayerNo = 2;
     record.LandCount = 5;
     record.HistoryCount = 271;
+    record.PriceIndex = 1.0f;
+    record.Jackpot = 100;
     for (int seat = 0; seat < 3; ++seat) {
         record.Players[seat].Role = static_cast<int16_t>(seat + 2);
         record.Players[seat].CardCount = 3;
@@ -34,8 +36,16 @@ inline T_GameData SoundRecord() {
         land.Owner = k % 5;
         land.Level = k % 2 == 0 ? 3 : bkMall;
     }
-    for (T_StockData& stock : record.Stocks) {
+    for (int s = 0; s < kStockSlots; ++s) {
+        T_StockData& stock = record.Stocks[s];
         stock.Volatility = 1;
+        stock.MinPrice = 100;
+        stock.StartPrice = 500;
+        stock.MaxPrice = 1000;
+        T_StockState& state = record.StockStates[s];
+        state.Price = 500;
+        state.Period = 20;
+        state.Trend = 1;
     }
     return record;
 }

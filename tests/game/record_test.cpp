@@ -103,6 +103,53 @@ TEST(GameRecordCheck, NamesTheDamagedField) {
     }
 }
 
+// Each bound holds a value on it and refuses the next one past it.
+TEST(GameRecordCheck, BoundsTakeTheirEdgeAndRefuseWhatLiesPast) {
+    struct Edge {
+        const char* past;  // the damage named for the value past the edge
+        void (*atEdge)(T_GameData&);
+        void (*pastEdge)(T_GameData&);
+    };
+    const Edge edges[] = {
+        {"Players[0].Cash = 1000000001", [](T_GameData& r) { r.Players[0].Cash = kMoneyLimit; },
+         [](T_GameData& r) { r.Players[0].Cash = kMoneyLimit + 1; }},
+        {"Players[2].Deposit = -1000000001", [](T_GameData& r) { r.Players[2].Deposit = -kMoneyLimit; },
+         [](T_GameData& r) { r.Players[2].Deposit = -kMoneyLimit - 1; }},
+        {"Players[3].Holdings[11].Shares = 1000000001",
+         [](T_GameData& r) { r.Players[3].Holdings[11].Shares = kMoneyLimit; },
+         [](T_GameData& r) { r.Players[3].Holdings[11].Shares = kMoneyLimit + 1; }},
+        {"Jackpot = 1000000001", [](T_GameData& r) { r.Jackpot = kMoneyLimit; },
+         [](T_GameData& r) { r.Jackpot = kMoneyLimit + 1; }},
+        {"PriceIndex = 50.0001", [](T_GameData& r) { r.PriceIndex = kHighestPriceIndex; },
+         [](T_GameData& r) { r.PriceIndex = 50.0001f; }},
+        {"PriceIndex = 0.0999", [](T_GameData& r) { r.PriceIndex = kLowestPriceIndex; },
+         [](T_GameData& r) { r.PriceIndex = 0.0999f; }},
+        {"Lands[2].Toll[4] = 50001", [](T_GameData& r) { r.Lands[2].Toll[4] = kLandMoneyLimit; },
+         [](T_GameData& r) { r.Lands[2].Toll[4] = kLandMoneyLimit + 1; }},
+        {"Lands[4].Price = -1", [](T_GameData& r) { r.Lands[4].Price = 0; },
+         [](T_GameData& r) { r.Lands[4].Price = -1; }},
+        {"Lands[1].TargetX = 131072", [](T_GameData& r) { r.Lands[1].TargetX = 131071; },
+         [](T_GameData& r) { r.Lands[1].TargetX = 131072; }},
+        {"StockStates[7].Price = 1001", [](T_GameData& r) { r.StockStates[7].Price = 1000; },
+         [](T_GameData& r) { r.StockStates[7].Price = 1001; }},
+        {"MarketHistory[0] = -200.1", [](T_GameData& r) { r.MarketHistory[0] = -kLargestMeanChange; },
+         [](T_GameData& r) { r.MarketHistory[0] = -200.1f; }},
+        {"Stocks[0].MaxPrice = 32768", [](T_GameData& r) { r.Stocks[0].MaxPrice = kHighestSharePrice; },
+         [](T_GameData& r) { r.Stocks[0].MaxPrice = kHighestSharePrice + 1; }},
+        {"DayLimit = 1300", [](T_GameData& r) { r.DayLimit = 1200; }, [](T_GameData& r) { r.DayLimit = 1300; }},
+        {"StockStates[2].DayCounter = 20", [](T_GameData& r) { r.StockStates[2].DayCounter = 19; },
+         [](T_GameData& r) { r.StockStates[2].DayCounter = 20; }},
+    };
+    for (const Edge& edge : edges) {
+        SCOPED_TRACE(edge.past);
+        T_GameData record = record_test::SoundRecord();
+        edge.atEdge(record);
+        EXPECT_EQ(CheckGameData(record), std::nullopt);
+        edge.pastEdge(record);
+        EXPECT_EQ(CheckGameData(record), edge.past);
+    }
+}
+
 TEST(GameRecordCheck, IgnoresLandsBehindTheBoardAndLevelsOfOtherSquares) {
     T_GameData record = record_test::SoundRecord();
     record.Lands[5].Owner = 99;  // behind LandCount

@@ -3,6 +3,8 @@
 
 #include <csignal>
 #include <cstring>
+#include <limits>
+#include <string>
 
 #include "game/record/game_state.h"
 #include "game/save_slots.h"
@@ -175,19 +177,66 @@ TEST_F(SaveAndLoad, AShortSlotKeepsBothScreensShut) {
     }
 }
 
+// A slot damaged anywhere play would trust (an index, an amount beyond what
+// a game reaches, a float that is not a number) is refused when chosen, with
+// the field named, and the running game goes on untouched.
 TEST_F(SaveAndLoad, ADamagedSlotIsRefusedAndTheRunningGameGoesOn) {
-    T_GameData damaged = GameData;
-    damaged.Players[1].Role = 9;
-    const GameDataImage image = SaveImageOf(damaged);
-    WriteBytes(SlotFile(1), image.data(), image.size());
-    const std::vector<uint8_t> running = ImageOf(GameData);
-
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    struct Damage {
+        const char* field;
+        void (*apply)(T_GameData&);
+    };
+    const Damage cases[] = {
+        {"Players[1].Role = 9", [](T_GameData& r) { r.Players[1].Role = 9; }},
+        {"PriceIndex = nan", [](T_GameData& r) { r.PriceIndex = kNaN; }},
+        {"PriceIndex = inf", [](T_GameData& r) { r.PriceIndex = kInf; }},
+        {"PriceIndex = 1e+30", [](T_GameData& r) { r.PriceIndex = 1e30f; }},
+        {"PriceIndex = 0", [](T_GameData& r) { r.PriceIndex = 0; }},
+        {"PriceIndex = -1", [](T_GameData& r) { r.PriceIndex = -1; }},
+        {"StockStates[3].Price = nan", [](T_GameData& r) { r.StockStates[3].Price = kNaN; }},
+        {"StockStates[19].Price = -inf", [](T_GameData& r) { r.StockStates[19].Price = -kInf; }},
+        {"StockStates[0].Change = nan", [](T_GameData& r) { r.StockStates[0].Change = kNaN; }},
+        {"MarketHistory[100] = nan", [](T_GameData& r) { r.MarketHistory[100] = kNaN; }},
+        {"MarketHistory[271] = inf", [](T_GameData& r) { r.MarketHistory[271] = kInf; }},
+        {"TodayChange = 1e+20", [](T_GameData& r) { r.TodayChange = 1e20f; }},
+        {"Players[0].Holdings[2].Shares = 2147483647", [](T_GameData& r) { r.Players[0].Holdings[2].Shares = kMax; }},
+        {"Players[1].Holdings[0].Shares = -5", [](T_GameData& r) { r.Players[1].Holdings[0].Shares = -5; }},
+        {"Players[0].Cash = 2147483647", [](T_GameData& r) { r.Players[0].Cash = kMax; }},
+        {"Players[3].Cash = -2147483648", [](T_GameData& r) { r.Players[3].Cash = kMin; }},
+        {"Players[1].Deposit = 2147483600", [](T_GameData& r) { r.Players[1].Deposit = 2147483600; }},
+        {"Jackpot = 2147483647", [](T_GameData& r) { r.Jackpot = kMax; }},
+        {"Jackpot = -1", [](T_GameData& r) { r.Jackpot = -1; }},
+        {"Lands[1].Price = -2147483648", [](T_GameData& r) { r.Lands[1].Price = kMin; }},
+        {"Lands[2].BuildCost = -2147483648", [](T_GameData& r) { r.Lands[2].BuildCost = kMin; }},
+        {"Lands[1].Toll[3] = -2147483648", [](T_GameData& r) { r.Lands[1].Toll[3] = kMin; }},
+        {"Lands[5].TargetX = 2147483647", [](T_GameData& r) { r.Lands[5].TargetX = kMax; }},
+        {"Lands[0].TargetY = -2147483648", [](T_GameData& r) { r.Lands[0].TargetY = kMin; }},
+        {"Stocks[4].MaxPrice = 40000", [](T_GameData& r) { r.Stocks[4].MaxPrice = 40000; }},
+    };
     OpenLoadGame();
     ASSERT_NE(LoadGame, nullptr);
-    EXPECT_THROW(ClickSlot(1), platform::InOutError);
-    EXPECT_EQ(ImageOf(GameData), running);
-    EXPECT_EQ(Top(), LoadGame);
-    EXPECT_NE(GamePlay, nullptr);
+    const std::vector<uint8_t> running = ImageOf(GameData);
+    for (const Damage& damage : cases) {
+        SCOPED_TRACE(damage.field);
+        T_GameData damaged = GameData;
+        damage.apply(damaged);
+        WriteSaveSlot(1, damaged);
+        CloseLoadGame();
+        OpenLoadGame();
+        ASSERT_NE(LoadGame, nullptr);
+        try {
+            ClickSlot(1);
+            ADD_FAILURE() << "the slot was taken up";
+        } catch (const platform::InOutError& error) {
+            EXPECT_EQ(std::string(error.what()), std::string("Invalid game record: ") + damage.field);
+        }
+        EXPECT_EQ(ImageOf(GameData), running);
+        EXPECT_EQ(Top(), LoadGame);
+        EXPECT_NE(GamePlay, nullptr);
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/vx.h"
 #include "frame/global_data.h"
 #include "game/boxes/msg_box_base.h"
+#include "game/rules/stock_market_model.h"
 #include "game/screens/game_play.h"
 #include "game/support/game_fixture.h"
 #include "platform/text_encoding.h"
@@ -31,6 +32,8 @@ protected:
         saveDir_ = std::filesystem::current_path() / ("test_fixtures/saves" + std::to_string(getpid()));
         std::filesystem::remove_all(saveDir_);
         UseSaveDir(saveDir_);
+        // The market as a new game sets it up, so the game saved is whole.
+        SetUpNewMarket();
         OpenGamePlay();
         ASSERT_NE(GamePlay, nullptr);
     }

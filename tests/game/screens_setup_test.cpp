@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -8,11 +9,13 @@
 
 #include "game/record/game_state.h"
 #include "game/screens/game_play.h"
+#include "game/screens/load_game.h"
 #include "game/screens/main_menu.h"
 #include "game/screens/new_game_role.h"
 #include "game/screens/new_game_set.h"
 #include "game/screens_fixture.h"
 #include "platform/files.h"
+#include "platform/headless.h"
 #include "platform/text_encoding.h"
 
 namespace screentest {
@@ -246,6 +249,20 @@ protected:
     }
     int16_t Role(int seat) const { return GameData.Players[seat].Role; }
     uint8_t Computer(int seat) const { return GameData.Players[seat].Computer; }
+
+    static bool BoardsBuilt() {
+        return platform::FileExists(R"(data\dat\path01.dat)") && platform::FileExists(R"(data\map\map001.map)");
+    }
+    // The settings left with `players` seats, then this screen.
+    void OpenFromSettings(uint8_t players) {
+        OpenNewGameSet();
+        ASSERT_NE(NewGameSet, nullptr);
+        NewGameSet->Players = players;
+        NewGameSet->ApplySettings();
+        UI_Manage->Clear();
+        OpenNewGameRole();
+    }
+    void ClickOk() { ClickOn(GameMain->PicTable[52], 672, 512); }
 };
 
 TEST_F(CharactersScreen, OnePersonAgainstTheComputerByDefault) {
@@ -327,17 +344,10 @@ TEST_F(CharactersScreen, TheSeatNumberLeavesACrownInSight) {
 }
 
 TEST_F(CharactersScreen, OkStartsTheGameOnTheBoard) {
-    for (const char* file : {R"(data\dat\path01.dat)", R"(data\map\map001.map)"}) {
-        if (!platform::FileExists(file)) {
-            GTEST_SKIP() << "the boards are not built";
-        }
+    if (!BoardsBuilt()) {
+        GTEST_SKIP() << "the boards are not built";
     }
-    OpenNewGameSet();
-    ASSERT_NE(NewGameSet, nullptr);
-    NewGameSet->Players = 3;
-    NewGameSet->ApplySettings();
-    UI_Manage->Clear();
-    OpenNewGameRole();
+    OpenFromSettings(3);
     GameData.Players[1].Role = 5;  // the prince, crowned, in the selected seat
     NewGameRole->Selected = 1;
     // The mouse resting on the last seat's tile shows the hint beside it.
@@ -346,7 +356,7 @@ TEST_F(CharactersScreen, OkStartsTheGameOnTheBoard) {
     GData.IdleFlag = 0xFF;
     Frame();
     SavePreview("characters");
-    ClickOn(GameMain->PicTable[52], 672, 512);
+    ClickOk();
 
     EXPECT_EQ(NewGameRole, nullptr);
     ASSERT_NE(GamePlay, nullptr);
@@ -356,6 +366,90 @@ TEST_F(CharactersScreen, OkStartsTheGameOnTheBoard) {
     EXPECT_EQ(GameData.Status[3].ComputerSeat, 0) << "a seat out of play is nobody's";
     Frame();
     SavePreview("board");
+}
+
+// The built data in a folder of its own, but for a map file the test writes
+// (or leaves out); the folder is the current directory while it exists.
+class DamagedMapFolder {
+public:
+    DamagedMapFolder() : built_(std::filesystem::current_path()) {
+        dir_ = built_ / ("test_fixtures/damaged_map" + std::to_string(getpid()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_ / "data" / "map");
+        for (const auto& entry : std::filesystem::directory_iterator(built_ / "data")) {
+            if (entry.path().filename() != "map") {
+                std::filesystem::create_directory_symlink(entry.path(), dir_ / "data" / entry.path().filename());
+            }
+        }
+        std::filesystem::current_path(dir_);
+    }
+    ~DamagedMapFolder() {
+        std::filesystem::current_path(built_);
+        std::filesystem::remove_all(dir_);
+    }
+    DamagedMapFolder(const DamagedMapFolder&) = delete;
+    DamagedMapFolder& operator=(const DamagedMapFolder&) = delete;
+
+    // The first map holding the first `size` bytes of the real one.
+    void WriteMap(size_t size) const {
+        std::ofstream(dir_ / "data/map/map001.map", std::ios::binary)
+            .write(reinterpret_cast<const char*>(map_.data()), static_cast<std::streamsize>(size));
+    }
+    void RemoveMap() const { std::filesystem::remove(dir_ / "data/map/map001.map"); }
+    size_t MapSize() const { return map_.size(); }
+
+private:
+    std::filesystem::path built_;
+    std::filesystem::path dir_;
+    std::vector<uint8_t> map_ = platform::ReadWholeFile(R"(data\map\map001.map)");
+};
+
+TEST_F(CharactersScreen, AMapThatCannotBeReadShowsTheErrorAndGoesBackToTheTitle) {
+    if (!BoardsBuilt()) {
+        GTEST_SKIP() << "the boards are not built";
+    }
+    // A game on the first board, kept for loading later.
+    OpenFromSettings(2);
+    ClickOk();
+    ASSERT_NE(GamePlay, nullptr);
+    const T_GameData kept = GameData;
+
+    const DamagedMapFolder folder;
+    const struct {
+        const char* what;
+        size_t size;  // SIZE_MAX: no map file
+        const char* message;
+        bool load;  // a kept game loaded instead of a new one
+    } cases[] = {
+        {"missing", SIZE_MAX, "File not found", false},
+        {"empty", 0, "Read beyond end of file", false},
+        {"cut short", folder.MapSize() / 2, "Invalid map file", false},
+        {"missing, loading", SIZE_MAX, "File not found", true},
+    };
+    platform::HeadlessBackend* headless = platform::CurrentHeadless();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.size == SIZE_MAX) {
+            folder.RemoveMap();
+        } else {
+            folder.WriteMap(c.size);
+        }
+        const size_t boxes = headless->MessageBoxes().size();
+        if (c.load) {
+            LoadKeptGame(kept);
+        } else {
+            UI_Manage->Clear();
+            OpenNewGameRole();
+            ClickOk();
+        }
+        EXPECT_EQ(GamePlay, nullptr);
+        EXPECT_EQ(NewGameRole, nullptr);
+        EXPECT_NE(MainMenu, nullptr);
+        EXPECT_EQ(ObjectCount(), 1);
+        ASSERT_EQ(headless->MessageBoxes().size(), boxes + 1);
+        EXPECT_NE(headless->MessageBoxes().back().second.find(c.message), std::string::npos)
+            << headless->MessageBoxes().back().second;
+    }
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include <cxxabi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <typeinfo>
 
@@ -11,6 +14,7 @@
 #include "game/boxes/msg_box.h"
 #include "game/boxes/msg_box2.h"
 #include "game/boxes/msg_box3.h"
+#include "game/boxes/select_bargain.h"
 #include "game/record/game_state.h"
 #include "game/screens/bank.h"
 #include "game/screens/chance_destiny.h"
@@ -25,7 +29,9 @@
 #include "game/screens/select_building.h"
 #include "game/screens/screen_pictures.h"
 #include "game/screens/select_role_for_card.h"
+#include "game/screens/stock_buy_sell.h"
 #include "game/screens/stock_market.h"
+#include "game/screens/stock_sheet.h"
 #include "game/screens/store.h"
 #include "game/screens/win_lose.h"
 #include "game/story/vorn_talk.h"
@@ -76,6 +82,13 @@ constexpr int kSumFields = 12;
 // The card duel's fanned deck: the first card and the step between cards.
 constexpr Point kFannedDeck{54, 480};
 constexpr int32_t kFannedDeckStep = 15;
+// Every third visit to the stock market only looks; on the others the person
+// buys 20 shares and then sells 10 (or what is held, when less).
+constexpr int kLookEvery = 3;
+constexpr std::array<T_KeypadKey, 2> kBuyKeys = {T_KeypadKey::Digit2, T_KeypadKey::Zero};
+constexpr std::array<T_KeypadKey, 2> kSellKeys = {T_KeypadKey::Digit1, T_KeypadKey::Zero};
+// Where the buy-or-sell box stands.
+constexpr Point kBargainBox{240, 224};
 // A figure in the target choice is pointed at above its feet.
 constexpr int32_t kAboveFeet = 30;
 
@@ -159,7 +172,22 @@ std::optional<Point> ScriptedPerson::Choose(T_UI_Obj* top) {
     if (dynamic_cast<T_SelectRoleForCard*>(top) != nullptr) {
         return PickTarget();
     }
-    if (dynamic_cast<T_Bank*>(top) != nullptr || dynamic_cast<T_StockMarket*>(top) != nullptr) {
+    const auto* bargain = dynamic_cast<T_SelectBargain*>(top);
+    const auto* keypad = dynamic_cast<T_StockBuySell*>(top);
+    const bool market = dynamic_cast<T_StockMarket*>(top) != nullptr;
+    if (!market && bargain == nullptr && keypad == nullptr) {
+        inMarket_ = false;
+    }
+    if (market) {
+        return InMarket();
+    }
+    if (bargain != nullptr) {
+        return ChooseBargain(*bargain);
+    }
+    if (keypad != nullptr) {
+        return OnKeypad(*keypad);
+    }
+    if (dynamic_cast<T_Bank*>(top) != nullptr) {
         return Quit();
     }
     if (const auto* slots = dynamic_cast<T_Gamble_01*>(top)) {
@@ -291,6 +319,48 @@ std::optional<Point> ScriptedPerson::AtCardDuel(const T_Gamble_03& duel) {
         }
     }
     return std::nullopt;
+}
+
+std::optional<Point> ScriptedPerson::InMarket() {
+    const T_PlayerData* holder = CurrentStockHolder();
+    if (!inMarket_) {
+        inMarket_ = true;
+        trade_ = Trade::None;
+        tradesLeft_ = holder != nullptr && ++marketVisits_ % kLookEvery != 0 ? 2 : 0;
+    }
+    if (tradesLeft_ == 0 || holder == nullptr) {
+        return Quit();
+    }
+    // A purchase takes the companies in turn, the sale after it the first
+    // company held.
+    trade_ = tradesLeft_-- == 2 ? Trade::Buy : Trade::Sell;
+    int row = marketVisits_ % kTradedStocks;
+    if (trade_ == Trade::Sell) {
+        row = 0;
+        while (row < kTradedStocks && holder->Holdings[row].Shares <= 0) {
+            ++row;
+        }
+        if (row == kTradedStocks) {
+            return Quit();
+        }
+    }
+    keysTyped_ = 0;
+    return Point{kStockRowLeft + kStockRowWidth / 2, kStockRowTop + kStockRowPitch * row + kStockRowHeight / 2};
+}
+
+std::optional<Point> ScriptedPerson::ChooseBargain(const T_SelectBargain& box) const {
+    return MiddleOf(trade_ == Trade::Sell ? box.SellPic : box.BuyPic, kBargainBox.x, kBargainBox.y);
+}
+
+std::optional<Point> ScriptedPerson::OnKeypad(const T_StockBuySell& keypad) {
+    const bool buying = trade_ != Trade::Sell;
+    const auto& keys = buying ? kBuyKeys : kSellKeys;
+    if (keysTyped_ < keys.size()) {
+        return MiddleOf(keypad.KeyPic(keys[keysTyped_++]), keypad.PanelX, keypad.PanelY);
+    }
+    (buying ? log_.sharesBought : log_.sharesSold) += keypad.Entry.Amount;
+    trade_ = Trade::None;
+    return MiddleOf(keypad.ConfirmLitPic, keypad.PanelX, keypad.PanelY);
 }
 
 std::optional<Point> ScriptedPerson::AnswerBox(const T_MsgBoxBase& box) {

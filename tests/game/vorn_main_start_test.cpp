@@ -9,6 +9,7 @@
 #include "game/record/board_files.h"
 #include "game/record/game_state.h"
 #include "game/record/game_tables.h"
+#include "game/rules/stock_market_model.h"
 #include "game/support/game_fixture.h"
 #include "game/vorn_main.h"
 #include "platform/errors.h"
@@ -90,6 +91,7 @@ TEST_F(MiniBoardTest, BuildingsShowTheirOwnerAndLevel) {
 
 TEST_F(MiniBoardTest, ALoadedGameOnItsFirstDayGetsTheStartingCards) {
     T_VornMain& main = MakeController();
+    ControllerLinks.SetUpNewMarket = SetUpNewMarket;  // the saved game is whole
     main.StartGame(0);
     GameData.PlayerCount = 3;
     GameData.Players[2].Role = 5;
@@ -174,7 +176,7 @@ TEST_F(MiniBoardTest, ADamagedLoadedRecordIndexesNothing) {
     EXPECT_THROW(main.StartGame(0), platform::InOutError);
 }
 
-TEST_F(MiniBoardTest, AShortSpriteTableKeepsTheEntriesBeforeIt) {
+TEST_F(MiniBoardTest, AShortOrFarSpriteTableKeepsTheEntriesBeforeIt) {
     T_VornMain& main = MakeController();
     main.StartGame(0);
     std::ofstream(R"(data/dat/house01.txt)") << "21 1 0 0 10 10\n22 1 0 0 20 20\n23 1 0";
@@ -183,6 +185,11 @@ TEST_F(MiniBoardTest, AShortSpriteTableKeepsTheEntriesBeforeIt) {
     EXPECT_NE(Ground_Manage->GetGround(22), nullptr);
     EXPECT_EQ(Ground_Manage->GetGround(kLotIndex), nullptr);
     EXPECT_THROW(main.LoadPoints(R"(data\dat\missing.txt)"), platform::FileOpenError);
+
+    // A place the engine could not add a picture's own x/y to.
+    std::ofstream(R"(data/dat/point01.txt)") << "1 1 2 0 50 50\n2 1 2 0 2147483600 50\n";
+    EXPECT_THROW(main.LoadPoints(R"(data\dat\point01.txt)"), platform::InOutError);
+    EXPECT_EQ(Point_Manage->Ground_List.Count, 1);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "frame/global_data.h"
 #include "frame/ui_manage.h"
 #include "game/record/game_state.h"
+#include "game/record/record_check.h"
 #include "game/rules/stock_market_model.h"
 #include "game/rules/turn_machine.h"
 #include "game/vorn_main.h"
@@ -53,8 +54,12 @@ struct Game {
     std::function<void()> afterTick;
 };
 
-// What a game record must satisfy after every tick.
+// What a game record must satisfy after every tick: among the rest, a save
+// made at any moment loads again.
 inline std::string BrokenInvariant() {
+    if (const auto damage = CheckGameData(GameData)) {
+        return "a save now would be refused: " + *damage;
+    }
     const int lands = std::clamp(GameData.LandCount, 0, kMaxLands);
     for (int seat = 0; seat < GameData.PlayerCount; ++seat) {
         const T_PlayerData& player = GameData.Players[seat];

@@ -89,6 +89,8 @@ void WriteMiniBoard(const std::filesystem::path& root) {
     for (size_t s = 0; s < stocks.size(); ++s) {
         std::strcpy(stocks[s].StockName, "stock");
         stocks[s].StartPrice = 1000 + static_cast<int32_t>(s);
+        stocks[s].MinPrice = 500;
+        stocks[s].MaxPrice = 5000;
         stocks[s].Volatility = 5;
     }
     WriteCounted(root / "data/dat/stock.dat", stocks);
