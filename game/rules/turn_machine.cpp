@@ -306,6 +306,9 @@ void AdvanceCalendar() {
 
 void EndTurn(int32_t ticks) { StartWaitTime(ticks, BoardBackground()); }
 
+namespace {
+
+// The point at which the current seat's arrival acts.
 bool TurnHasArrived() {
     if (!IsSeat(GameData.CurPlayerNo) || GameData.CurPlayerNo == GameData.NextPlayerNo) {
         return false;
@@ -315,6 +318,8 @@ bool TurnHasArrived() {
     const ManRecord* man = ManOf(figure);
     return man != nullptr && GameData.Moves[cur].Steps == 0 && StandsOnTarget(figure, *man);
 }
+
+}  // namespace
 
 void EndTurnOnceArrived(int32_t ticks) {
     if (TurnHasArrived()) {

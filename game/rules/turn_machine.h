@@ -31,12 +31,10 @@ void ComputerEnterFacility();
 // seat in NextPlayerNo takes over and the turn is counted.
 void EndTurn(int32_t ticks);
 
-// The current seat has rolled, walked every step and stands on its land: the
-// point at which its arrival acts.
-bool TurnHasArrived();
 // For the screens that a card may open (the casinos, the target choice):
-// their close ends the turn only when it was entered on arrival. Opened by a card before the roll or on the way, the
-// seat's roll, walk and arrival are still to come in this turn.
+// their close ends the turn only when the current seat has rolled, walked
+// every step and stands on its land. Opened by a card before the roll or on
+// the way, the seat's roll, walk and arrival are still to come in this turn.
 void EndTurnOnceArrived(int32_t ticks);
 // The close of the bankruptcy notice of seat `seatNo` (1-based): a seat that
 // fell in the middle of its own turn has that turn ended; a bankruptcy settled

@@ -386,11 +386,9 @@ void T_GamePlay::DrawTooltip(const TZoLinkNode* hover) {
     }
     const TooltipPlace at = FrameAtMouse(tooltipFrame_->Width, tooltipFrame_->Height, GData.MouseX, GData.MouseY,
                                          GData.ScreenW, GData.ScreenH);
-    const int32_t x = at.X;
-    const int32_t y = at.Y;
-    DrawPic(tooltipFrame_, x, y);
+    DrawPic(tooltipFrame_, at.X, at.Y);
     const T_LandData& land = LandOfGround(GameData, hover->Id);
-    ShowText18(LandTooltipText(GameData, land), x + 8, y + 8, zo_ARGB(255, 49, 81, 156));
+    ShowText18(LandTooltipText(GameData, land), at.X + 8, at.Y + 8, zo_ARGB(255, 49, 81, 156));
 }
 
 // ---- opening ----
