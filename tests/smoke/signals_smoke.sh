@@ -50,12 +50,25 @@ colour() {
 }
 
 # The opening movie: its 400 x 240 night sky in the middle of a black
-# screen, for almost five seconds.
+# screen, for almost five seconds. Each look is noted in $work/looks.
 in_movie() {
     read -r r g b <<<"$(colour 220 200 360 200)"
+    echo "$(now_ms) sky $r $g $b" >>"$work/looks"
     [ "$b" -gt 30 ] || return 1
     read -r r g b <<<"$(colour 0 0 190 170)"
+    echo "$(now_ms) corner $r $g $b" >>"$work/looks"
     [ $((r + g + b)) -lt 10 ]
+}
+
+# Fails saying what the screen showed while the movie was awaited, and what
+# the game said.  movie_missed <pid>
+movie_missed() {
+    echo "looks at the screen (ms, box, r g b):"
+    cat "$work/looks"
+    running "$1" && echo "the game is still running" || echo "the game had ended"
+    echo "the game said:"
+    cat "$work/game.err"
+    fail "the opening movie did not play"
 }
 
 # The title: its full moon high on the right, above the wooden buttons.
@@ -66,15 +79,17 @@ on_title() {
     [ "$r" -gt 90 ] && [ "$r" -gt $((b + 30)) ]
 }
 
-"$game" &
+"$game" 2>"$work/game.err" &
 pid=$!
-wait_for 20 in_movie || fail "the opening movie did not play"
+echo "$(now_ms) started" >"$work/looks"
+wait_for 20 in_movie || movie_missed $pid
 ends_in_time $pid TERM 0 "during the opening movie"
 
 # A program started in the background of a script ignores SIGINT unless told.
-env --default-signal=INT "$game" &
+env --default-signal=INT "$game" 2>"$work/game.err" &
 pid=$!
-wait_for 20 in_movie || fail "the opening movie did not play"
+echo "$(now_ms) started" >"$work/looks"
+wait_for 20 in_movie || movie_missed $pid
 ends_in_time $pid INT 0 "during the opening movie"
 
 "$game" &
