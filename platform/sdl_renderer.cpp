@@ -1,7 +1,9 @@
 #include "platform/sdl_renderer.h"
 
 #include <cstring>
+#include <filesystem>
 #include <initializer_list>
+#include <string>
 
 namespace platform {
 
@@ -33,15 +35,37 @@ bool GlDrawsOnTheProcessor() {
     return false;
 }
 
+// True when the machine has a device a GPU driver draws through: a render
+// node, or the device of the one driver that may come without one. Without
+// either, OpenGL can only be drawn by the processor, and asking SDL for it
+// anyway would load it, make the window again for it and throw both away;
+// on a virtual X server that detour now and then never came back.
+bool MachineHasGpuDevice() {
+    std::error_code error;
+    if (std::filesystem::exists("/dev/nvidiactl", error)) {
+        return true;
+    }
+    std::filesystem::directory_iterator entry("/dev/dri", error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        if (entry->path().filename().string().starts_with("renderD")) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 SDL_Renderer* CreateFrameRenderer(SDL_Window* window) {
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    SDL_RendererInfo info{};
-    if (renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 && std::strncmp(info.name, "opengl", 6) == 0 &&
-        GlDrawsOnTheProcessor()) {
-        SDL_DestroyRenderer(renderer);
-        renderer = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    if (MachineHasGpuDevice()) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        SDL_RendererInfo info{};
+        if (renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 &&
+            std::strncmp(info.name, "opengl", 6) == 0 && GlDrawsOnTheProcessor()) {
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+        }
     }
     if (renderer == nullptr) {
         // Straight into the window's own pixels: left to itself SDL would
