@@ -18,6 +18,5 @@ int main() {
     }
     MakeGameController = &MakeVornMain;
     platform::UseSdlBackend();
-    MakeGameController = MakeVornMain;
     return RunVorn();
 }
