@@ -33,9 +33,7 @@ in_xvfb() {
     local screen=$1
     shift
     if [ -z "${VORN_IN_XVFB:-}" ]; then
-        # Smoke tests start side by side: each looks for a free display from
-        # its own number up, so two never race for the same one.
-        VORN_IN_XVFB=1 exec xvfb-run -a -n $((100 + $$ % 5000)) -s "-screen 0 $screen" bash "$0" "$@"
+        VORN_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 $screen" bash "$0" "$@"
     fi
 }
 
