@@ -1,4 +1,4 @@
-// Pathsweep: deletes the path file the game writes into the Windows
+// Pathsweep: deletes the path file the game writes into its config
 // directory at every start, and ends. It shows no message and takes no
 // arguments; its only trace is a tiny window that closes at its first sight.
 
@@ -6,9 +6,9 @@
 #include "platform/files.h"
 
 int main() {
-    // Not WindowsDirectory(): when the directory does not exist there is
+    // Not ConfigDirectory(): when the directory does not exist there is
     // nothing to delete and no reason to create it.
-    platform::DeleteRegularFile(platform::WindowsDirectoryLocation() + "/TVornPath.ini");
+    platform::DeleteRegularFile(platform::ConfigDirectoryLocation() + "/TVornPath.ini");
     platform::ShowBriefWindow({.title = "Pathsweep", .x = 615, .y = 232, .width = 122, .height = 13});
     return 0;
 }

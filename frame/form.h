@@ -19,5 +19,5 @@ struct VornRunOptions {
 // (frame/pass_wait.h). Returns the process exit code.
 int RunVorn(const VornRunOptions& options = {});
 
-// The path file's name in the Windows directory.
+// The path file's name in the config directory.
 inline constexpr const char* kPathFileName = "TVornPath.ini";

@@ -238,12 +238,12 @@ std::vector<uint8_t> ReadFilePrefix(const std::string& gamePath, size_t size) {
     return contents;
 }
 
-std::string WindowsDirectoryLocation() {
-    return XdgDirectory("VORN_WINDOWS_DIR", "XDG_CONFIG_HOME", ".config");
+std::string ConfigDirectoryLocation() {
+    return XdgDirectory("VORN_CONFIG_DIR", "XDG_CONFIG_HOME", ".config");
 }
 
-std::string WindowsDirectory() {
-    const std::string directory = WindowsDirectoryLocation();
+std::string ConfigDirectory() {
+    const std::string directory = ConfigDirectoryLocation();
     // A failure shows later, when the path file cannot be written there.
     std::error_code ignored;
     std::filesystem::create_directories(directory, ignored);

@@ -4,7 +4,7 @@
 // Content paths are written the way the game writes them ("data\Ani\More.Ani",
 // "Data\effect\effect0001.Ani"): backslash separators, any case. They resolve
 // under the current directory, each component matched without regard to ASCII
-// case. The "Windows directory" (path file) and the save-slot directory are
+// case. The config directory (path file) and the save-slot directory are
 // XDG locations, movable by environment settings.
 
 #include <cstdint>
@@ -38,13 +38,13 @@ std::vector<uint8_t> ReadFilePrefix(const std::string& gamePath, size_t size);
 // the cause.
 void ReplaceFileAtomically(const std::string& path, const void* data, size_t size);
 
-// $VORN_WINDOWS_DIR, else $XDG_CONFIG_HOME/vorn, else ~/.config/vorn. Created
+// $VORN_CONFIG_DIR, else $XDG_CONFIG_HOME/vorn, else ~/.config/vorn. Created
 // when missing.
-std::string WindowsDirectory();
+std::string ConfigDirectory();
 
 // The same directory, only computed: for the cleanup tool, which has no
 // business creating it.
-std::string WindowsDirectoryLocation();
+std::string ConfigDirectoryLocation();
 
 // $VORN_SAVE_DIR, else $XDG_DATA_HOME/vorn, else ~/.local/share/vorn. Not
 // created here: writers create it when they need it.

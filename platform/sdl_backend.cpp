@@ -305,7 +305,7 @@ private:
         case SDL_KEYDOWN: {
             // Auto-repeats are delivered too: Windows repeats its key-down messages.
             const Uint16 mod = event.key.keysym.mod;
-            sink.OnKeyDown(WindowsKeyCode(event.key.keysym), (mod & KMOD_ALT) != 0, (mod & KMOD_SHIFT) != 0,
+            sink.OnKeyDown(GameKeyCode(event.key.keysym), (mod & KMOD_ALT) != 0, (mod & KMOD_SHIFT) != 0,
                            (mod & KMOD_CTRL) != 0);
             break;
         }

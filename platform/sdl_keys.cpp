@@ -108,7 +108,7 @@ uint16_t CodeByPosition(SDL_Scancode scancode) {
 
 }  // namespace
 
-uint16_t WindowsKeyCode(const SDL_Keysym& key) {
+uint16_t GameKeyCode(const SDL_Keysym& key) {
     const SDL_Keycode code = key.sym;
     if (code >= SDLK_a && code <= SDLK_z) {
         return static_cast<uint16_t>('A' + (code - SDLK_a));

@@ -11,6 +11,6 @@ namespace platform {
 // The virtual-key code of a key press; every key gives a non-zero code, so
 // that "any key" waits end on any key. Keys without a code of their own
 // give 0xFF.
-uint16_t WindowsKeyCode(const SDL_Keysym& key);
+uint16_t GameKeyCode(const SDL_Keysym& key);
 
 }  // namespace platform

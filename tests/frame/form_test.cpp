@@ -31,15 +31,15 @@ protected:
         platform::UseHeadlessBackend();
         headless = platform::CurrentHeadless();
         ASSERT_NE(headless, nullptr);
-        windowsDir = std::filesystem::temp_directory_path() /
+        configDir = std::filesystem::temp_directory_path() /
                      ("vorn_form_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(windowsDir);
-        std::filesystem::create_directories(windowsDir);
-        ::setenv("VORN_WINDOWS_DIR", windowsDir.c_str(), 1);
+        std::filesystem::remove_all(configDir);
+        std::filesystem::create_directories(configDir);
+        ::setenv("VORN_CONFIG_DIR", configDir.c_str(), 1);
     }
     void TearDown() override {
-        ::unsetenv("VORN_WINDOWS_DIR");
-        std::filesystem::remove_all(windowsDir);
+        ::unsetenv("VORN_CONFIG_DIR");
+        std::filesystem::remove_all(configDir);
         MakeGameController = nullptr;
         QuitFlag = 0;
         AppActive = 0xFF;
@@ -47,18 +47,18 @@ protected:
     }
 
     platform::HeadlessBackend* headless = nullptr;
-    std::filesystem::path windowsDir;
+    std::filesystem::path configDir;
 };
 
 TEST_F(FormTest, WithoutAGameEveryFramePresentsAndThePathFileIsRewritten) {
-    std::ofstream(windowsDir / kPathFileName) << "stale line one\nstale line two\n";
+    std::ofstream(configDir / kPathFileName) << "stale line one\nstale line two\n";
     VornRunOptions options;
     options.frameLimit = 5;
     EXPECT_EQ(RunVorn(options), 0);
     EXPECT_EQ(headless->PresentCount(), 5u);
     EXPECT_EQ(headless->LastFrameWidth(), 800);
     EXPECT_EQ(headless->LastFrameHeight(), 600);
-    EXPECT_EQ(ReadFile(windowsDir / kPathFileName),
+    EXPECT_EQ(ReadFile(configDir / kPathFileName),
               "path=" + std::filesystem::current_path().string() + "\r\n");
     EXPECT_FALSE(headless->HasWindow()) << "shut down";
     EXPECT_EQ(GData.BackBuffer, nullptr);
@@ -197,7 +197,7 @@ TEST_F(FormTest, MissingFontReportsTheErrorAndRunsOnWithoutAGame) {
     FakeGame::made = 0;
     MakeGameController = &FakeGame::Make;
     const std::filesystem::path built = std::filesystem::current_path();
-    std::filesystem::current_path(windowsDir);  // no data\font here
+    std::filesystem::current_path(configDir);  // no data\font here
     VornRunOptions options;
     options.frameLimit = 3;
     const int exitCode = RunVorn(options);
@@ -213,22 +213,22 @@ TEST_F(FormTest, MissingFontReportsTheErrorAndRunsOnWithoutAGame) {
 // A path file that is a link (to a file of the player's, say) is replaced by
 // a file of its own; what the link pointed to stays as it was.
 TEST_F(FormTest, PathFileReplacesALinkAndLeavesItsTargetAlone) {
-    const std::filesystem::path target = windowsDir / "notes.txt";
+    const std::filesystem::path target = configDir / "notes.txt";
     std::ofstream(target) << "the player's own notes\n";
-    std::filesystem::create_symlink(target, windowsDir / kPathFileName);
+    std::filesystem::create_symlink(target, configDir / kPathFileName);
     VornRunOptions options;
     options.frameLimit = 1;
     EXPECT_EQ(RunVorn(options), 0);
     EXPECT_EQ(ReadFile(target), "the player's own notes\n");
-    EXPECT_FALSE(std::filesystem::is_symlink(windowsDir / kPathFileName));
-    EXPECT_EQ(ReadFile(windowsDir / kPathFileName), "path=" + std::filesystem::current_path().string() + "\r\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(windowsDir), {}), 2) << "no temporary file left";
+    EXPECT_FALSE(std::filesystem::is_symlink(configDir / kPathFileName));
+    EXPECT_EQ(ReadFile(configDir / kPathFileName), "path=" + std::filesystem::current_path().string() + "\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(configDir), {}), 2) << "no temporary file left";
 }
 
 TEST_F(FormTest, UnwritablePathFileStopsBeforeAnyWindow) {
-    const std::filesystem::path blocker = windowsDir / "not_a_directory";
+    const std::filesystem::path blocker = configDir / "not_a_directory";
     std::ofstream(blocker) << "x";
-    ::setenv("VORN_WINDOWS_DIR", blocker.c_str(), 1);
+    ::setenv("VORN_CONFIG_DIR", blocker.c_str(), 1);
     VornRunOptions options;
     options.frameLimit = 3;
     EXPECT_EQ(RunVorn(options), 1);

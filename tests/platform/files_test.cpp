@@ -103,7 +103,7 @@ TEST(PlacesTest, WindowsAndSaveDirectoriesFollowTheXdgOrder) {
     struct Case {
         std::optional<std::string> vorn;
         std::optional<std::string> xdg;
-        std::string expectedWindows;
+        std::string expectedConfig;
         std::string expectedSave;
     };
     const Case cases[] = {
@@ -116,20 +116,20 @@ TEST(PlacesTest, WindowsAndSaveDirectoriesFollowTheXdgOrder) {
     };
     const ScopedEnv home("HOME", "/h");
     for (const Case& c : cases) {
-        const ScopedEnv windows("VORN_WINDOWS_DIR", c.vorn);
+        const ScopedEnv vornConfig("VORN_CONFIG_DIR", c.vorn);
         const ScopedEnv save("VORN_SAVE_DIR", c.vorn);
-        const ScopedEnv config("XDG_CONFIG_HOME", c.xdg);
+        const ScopedEnv xdgConfig("XDG_CONFIG_HOME", c.xdg);
         const ScopedEnv data("XDG_DATA_HOME", c.xdg);
-        EXPECT_EQ(platform::WindowsDirectoryLocation(), c.expectedWindows);
+        EXPECT_EQ(platform::ConfigDirectoryLocation(), c.expectedConfig);
         EXPECT_EQ(platform::SaveDirectory(), c.expectedSave);
     }
 }
 
-TEST(PlacesTest, WindowsDirectoryIsCreatedWhenMissing) {
+TEST(PlacesTest, ConfigDirectoryIsCreatedWhenMissing) {
     TempDir dir;
-    const ScopedEnv windows("VORN_WINDOWS_DIR", std::nullopt);
-    const ScopedEnv config("XDG_CONFIG_HOME", dir.path());
-    EXPECT_EQ(platform::WindowsDirectory(), dir / "vorn");
+    const ScopedEnv vornConfig("VORN_CONFIG_DIR", std::nullopt);
+    const ScopedEnv xdgConfig("XDG_CONFIG_HOME", dir.path());
+    EXPECT_EQ(platform::ConfigDirectory(), dir / "vorn");
     EXPECT_TRUE(std::filesystem::is_directory(dir / "vorn"));
 }
 

@@ -13,10 +13,10 @@ namespace {
 
 using platform_test::TempDir;
 
-// Runs Pathsweep with the given Windows directory and no display (or SDL's
+// Runs Pathsweep with the given config directory and no display (or SDL's
 // window-less driver), returning its exit status.
-int RunPathsweep(const std::string& windowsDirectory, bool dummyDisplay) {
-    const platform_test::ScopedEnv windows("VORN_WINDOWS_DIR", windowsDirectory);
+int RunPathsweep(const std::string& configDirectory, bool dummyDisplay) {
+    const platform_test::ScopedEnv config("VORN_CONFIG_DIR", configDirectory);
     const platform_test::ScopedEnv display("DISPLAY", std::nullopt);
     const platform_test::ScopedEnv wayland("WAYLAND_DISPLAY", std::nullopt);
     const platform_test::ScopedEnv driver("SDL_VIDEODRIVER",
@@ -35,19 +35,19 @@ int RunPathsweep(const std::string& windowsDirectory, bool dummyDisplay) {
 class PathsweepTest : public testing::TestWithParam<bool> {};
 
 TEST_P(PathsweepTest, DeletesThePathFile) {
-    TempDir windows;
-    const std::string pathFile = windows.Write("TVornPath.ini", "path=/home/x/vorn\r\n");
-    windows.Write("other.ini", "kept");
-    EXPECT_EQ(RunPathsweep(windows.path(), GetParam()), 0);
+    TempDir config;
+    const std::string pathFile = config.Write("TVornPath.ini", "path=/home/x/vorn\r\n");
+    config.Write("other.ini", "kept");
+    EXPECT_EQ(RunPathsweep(config.path(), GetParam()), 0);
     EXPECT_FALSE(std::filesystem::exists(pathFile));
-    EXPECT_TRUE(std::filesystem::exists(windows / "other.ini"));
+    EXPECT_TRUE(std::filesystem::exists(config / "other.ini"));
 }
 
 TEST_P(PathsweepTest, LeavesADirectoryOfThatNameAlone) {
-    TempDir windows;
-    std::filesystem::create_directory(windows / "TVornPath.ini");
-    EXPECT_EQ(RunPathsweep(windows.path(), GetParam()), 0);
-    EXPECT_TRUE(std::filesystem::is_directory(windows / "TVornPath.ini"));
+    TempDir config;
+    std::filesystem::create_directory(config / "TVornPath.ini");
+    EXPECT_EQ(RunPathsweep(config.path(), GetParam()), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(config / "TVornPath.ini"));
 }
 
 TEST_P(PathsweepTest, EndsQuietlyWithoutAFileOrDirectory) {
@@ -59,11 +59,11 @@ TEST_P(PathsweepTest, EndsQuietlyWithoutAFileOrDirectory) {
 // Read-only means nobody may write it; root, which may delete it from any
 // folder, leaves it too.
 TEST_P(PathsweepTest, LeavesAReadOnlyPathFile) {
-    TempDir windows;
-    const std::string pathFile = windows.Write("TVornPath.ini", "path=/x\r\n");
+    TempDir config;
+    const std::string pathFile = config.Write("TVornPath.ini", "path=/x\r\n");
     std::filesystem::permissions(pathFile, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
                                                std::filesystem::perms::others_read);
-    EXPECT_EQ(RunPathsweep(windows.path(), GetParam()), 0);
+    EXPECT_EQ(RunPathsweep(config.path(), GetParam()), 0);
     EXPECT_TRUE(std::filesystem::exists(pathFile));
 }
 
@@ -71,10 +71,10 @@ TEST_P(PathsweepTest, IgnoresAFailedDeletion) {
     if (::geteuid() == 0) {
         GTEST_SKIP() << "root deletes from read-only directories";
     }
-    TempDir windows;
-    const std::string pathFile = windows.Write("TVornPath.ini", "path=/x\r\n");
-    std::filesystem::permissions(windows.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    EXPECT_EQ(RunPathsweep(windows.path(), GetParam()), 0);
+    TempDir config;
+    const std::string pathFile = config.Write("TVornPath.ini", "path=/x\r\n");
+    std::filesystem::permissions(config.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    EXPECT_EQ(RunPathsweep(config.path(), GetParam()), 0);
     EXPECT_TRUE(std::filesystem::exists(pathFile));
 }
 

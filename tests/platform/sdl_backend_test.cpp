@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(WindowsKeyCodeTest, GivesTheVirtualKeyCodesTheGameComparesAgainst) {
+TEST(GameKeyCodeTest, GivesTheVirtualKeyCodesTheGameComparesAgainst) {
     struct Case {
         SDL_Keycode sym;
         SDL_Scancode scancode;
@@ -51,7 +51,7 @@ TEST(WindowsKeyCodeTest, GivesTheVirtualKeyCodesTheGameComparesAgainst) {
         key.sym = c.sym;
         key.scancode = c.scancode;
         key.mod = c.mod;
-        EXPECT_EQ(platform::WindowsKeyCode(key), c.expected) << SDL_GetKeyName(c.sym);
+        EXPECT_EQ(platform::GameKeyCode(key), c.expected) << SDL_GetKeyName(c.sym);
     }
 }
 

@@ -69,7 +69,7 @@ stop() {
 make_scratch() {
     export SDL_AUDIODRIVER=dummy
     work=$(mktemp -d)
-    export VORN_WINDOWS_DIR=$work/windows
+    export VORN_CONFIG_DIR=$work/config
     export VORN_SAVE_DIR=$work/save
     export XDG_RUNTIME_DIR=$work/runtime  # the single-instance lock lives here
     mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"

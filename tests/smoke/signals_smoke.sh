@@ -106,7 +106,7 @@ ends_in_time $pid TERM 0 "on the title"
 # A path file that cannot be written stops the game before its window
 # opens; the box says so all the same, and the game ends when it is closed.
 touch "$work/plain_file"
-VORN_WINDOWS_DIR=$work/plain_file "$game" &
+VORN_CONFIG_DIR=$work/plain_file "$game" &
 pid=$!
 wait_for 20 has_window Error || fail "no error box for the unwritable path file"
 ! has_window Vorn || fail "the game window opened although the path file failed"

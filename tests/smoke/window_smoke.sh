@@ -13,7 +13,7 @@ sweep=$2
 need_tools xvfb-run
 in_xvfb 1024x768x24 "$@"
 make_scratch
-pathfile=$VORN_WINDOWS_DIR/TVornPath.ini
+pathfile=$VORN_CONFIG_DIR/TVornPath.ini
 
 window_count() {
     if command -v xdotool >/dev/null 2>&1; then
