@@ -16,6 +16,7 @@ void EndTurn() {
     }
     GameData.CurPlayerNo = GameData.NextPlayerNo;
     GameData.TurnCount += 1;
+    GameData.TurnSettled = 0;
     TurnBusy = 0;
 }
 

@@ -172,7 +172,11 @@ struct T_GameData {
     uint8_t MapNo;        // board 1 or 2
     uint8_t PlayerCount;  // 2..4
     uint8_t CurPlayerNo;  // seat 1..PlayerCount
-    uint8_t Unused43;
+    // 1 from the moment the current seat's turn is played out (its arrival
+    // has acted, its sleep has taken the turn, it went bankrupt on the way)
+    // until the end-of-turn pause hands the turn on; else 0. A game saved in
+    // between ends that turn on loading instead of playing it again.
+    uint8_t TurnSettled;
     uint8_t NextPlayerNo;
     uint8_t Unused45[3];
     T_PlayerData Players[kSeatCount];  // index seat - 1
@@ -225,6 +229,7 @@ static_assert(offsetof(T_GameData, DayLimit) == 32);
 static_assert(offsetof(T_GameData, MapNo) == 40);
 static_assert(offsetof(T_GameData, PlayerCount) == 41);
 static_assert(offsetof(T_GameData, CurPlayerNo) == 42);
+static_assert(offsetof(T_GameData, TurnSettled) == 43);
 static_assert(offsetof(T_GameData, NextPlayerNo) == 44);
 static_assert(offsetof(T_GameData, Players) == 48);
 static_assert(offsetof(T_GameData, LandCount) == 7492);

@@ -223,6 +223,10 @@ std::optional<std::string> CheckGameData(const T_GameData& record) {
     if (!InRange(record.NextPlayerNo, 1, record.PlayerCount)) {
         return Field("NextPlayerNo", record.NextPlayerNo);
     }
+    // A flag: slots saved before it existed hold 0 there.
+    if (record.TurnSettled > 1) {
+        return Field("TurnSettled", record.TurnSettled);
+    }
     if (auto damage = CheckCalendar(record)) {
         return damage;
     }

@@ -79,6 +79,11 @@ bool SellFirstLand(int i) {
 void GoBankrupt(int i) {
     T_PlayerData& player = GameData.Players[i];
     GameData.Status[i].Bankrupt = 1;
+    // A seat that falls during its own turn has that turn ended when the
+    // notice closes; a game saved over the notice ends it on loading.
+    if (i + 1 == GameData.CurPlayerNo && GameData.CurPlayerNo != GameData.NextPlayerNo) {
+        GameData.TurnSettled = 1;
+    }
     player.CardCount = 0;
     player.LandsOwned = 0;
     DelLanMan(player.LanMan);

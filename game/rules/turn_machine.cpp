@@ -36,6 +36,7 @@ constexpr uint16_t kFirstYear = 1000;
 
 constexpr int32_t kDicePauseTicks = 6;
 constexpr int32_t kSleepPauseTicks = 6;
+constexpr int32_t kResumedEndPauseTicks = 6;
 constexpr uint16_t kPoseAwake = 1;
 constexpr uint16_t kPoseAsleep = 5;
 constexpr int32_t kComputerSound = 7;
@@ -107,10 +108,12 @@ void RunDailyWork() {
 
 // A sleeping seat loses this turn. A seat out of the game has no turn to
 // lose (the hibernation card sends bankrupt seats to sleep as well): counting
-// its sleep would end the turn of the seat that took over from it.
-void RunSleepCountDown(int seatIndex) {
+// its sleep would end the turn of the seat that took over from it. A seat put
+// to sleep after it rolled (a frame-up card on its own figure) walks and
+// arrives first: the sleep takes its following turns, not the one under way.
+void RunSleepCountDown(int seatIndex, bool rolled) {
     T_PlayerStatus& status = GameData.Status[seatIndex];
-    if (status.SleepTurns <= 0 || status.Bankrupt != 0) {
+    if (status.SleepTurns <= 0 || status.Bankrupt != 0 || rolled) {
         return;
     }
     --status.SleepTurns;
@@ -132,7 +135,9 @@ void ShowSleepNotice(int seatIndex) {
     }
 }
 
-void RunFigurePass(int currentIndex) {
+// awakeIndex: the seat that walks out a roll made before it fell asleep; it
+// keeps its pose and gets no sleep notice until its turn is over (-1: none).
+void RunFigurePass(int currentIndex, int awakeIndex) {
     for (int seat = 0; seat < SeatCount(); ++seat) {
         T_PlayerStatus& status = GameData.Status[seat];
         if (status.Bankrupt != 0) {
@@ -142,7 +147,7 @@ void RunFigurePass(int currentIndex) {
         if (const ManRecord* man = ManOf(figure)) {
             GameData.Facing[seat] = man->Facing;
         }
-        if (status.Asleep <= 0) {
+        if (status.Asleep <= 0 || seat == awakeIndex) {
             continue;
         }
         if (status.SleepTurns == 0) {
@@ -304,7 +309,10 @@ void AdvanceCalendar() {
     GameData.Day = date.Day;
 }
 
-void EndTurn(int32_t ticks) { StartWaitTime(ticks, BoardBackground()); }
+void EndTurn(int32_t ticks) {
+    GameData.TurnSettled = 1;
+    StartWaitTime(ticks, BoardBackground());
+}
 
 namespace {
 
@@ -337,6 +345,14 @@ void GameTick() {
     if (QuitFlag != 0) {
         return;
     }
+    // The board runs only while nothing lies over it, so no end-of-turn
+    // pause is open now. A turn played out without one is a game loaded
+    // from a save made before its pause ran out: the turn ends now, as it
+    // would have then, and what it settled is not settled again.
+    if (GameData.TurnSettled != 0) {
+        EndTurn(kResumedEndPauseTicks);
+        return;
+    }
     if (CheckGameState() != 0) {
         return;
     }
@@ -346,13 +362,14 @@ void GameTick() {
     // The sleep count-down and the notice belong to the seat that was current
     // when the tick began, even when the figure check has moved the turn on.
     const int tickSeat = GameData.CurPlayerNo - 1;
+    const bool rolled = GameData.CurPlayerNo != GameData.NextPlayerNo;
     RunCurrentSeat();
     AdvanceCalendar();
     if (GameData.DayCount != GameData.LastDay) {
         RunDailyWork();
     }
-    RunSleepCountDown(tickSeat);
-    RunFigurePass(tickSeat);
+    RunSleepCountDown(tickSeat, rolled);
+    RunFigurePass(tickSeat, rolled ? tickSeat : -1);
     GameData.LastDay = GameData.DayCount;
 }
 
@@ -392,6 +409,8 @@ int32_t MoveStep(ManRecord* man) {
     }
     if (GameData.CurPlayerNo != GameData.NextPlayerNo) {
         if (TurnBusy == 0) {
+            // Settled from here on: whatever the arrival opens ends the turn.
+            GameData.TurnSettled = 1;
             ArriveAtLand(GameData.CurPlayerNo);
         }
         // Otherwise the roll was made earlier in this frame and a stay card

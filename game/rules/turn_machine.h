@@ -1,7 +1,8 @@
 #pragma once
 // The turn machine: one tick of the rules per frame of the board screen. It
 // keeps no state of its own; where a turn stands follows from the game
-// record and the flags WaitDice, TurnBusy and PendingBuyer. It never waits:
+// record (TurnSettled among it) and the flags WaitDice, TurnBusy and
+// PendingBuyer. It never waits:
 // whatever needs the player is opened as a screen object over the board,
 // which freezes the board, and so the rules, until it has gone.
 
@@ -28,7 +29,8 @@ void AskEnterFacility();
 void ComputerEnterFacility();
 
 // Opens the end-of-turn pause of `ticks` over the board; when it runs out the
-// seat in NextPlayerNo takes over and the turn is counted.
+// seat in NextPlayerNo takes over and the turn is counted. Until then the
+// record holds the turn as settled (TurnSettled).
 void EndTurn(int32_t ticks);
 
 // For the screens that a card may open (the casinos, the target choice):

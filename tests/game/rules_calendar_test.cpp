@@ -91,7 +91,10 @@ TEST_F(CalendarRules, ASleepingSeatLosesItsTurnAndWakesWhenTheLastSleepTurnIsCou
     ASSERT_NE(TopBox(), nullptr);
     EXPECT_EQ(TopBox()->Countdown, 0) << "a person closes the notice with a click";
 
+    // Seat 1's next turn, the pauses between left out.
     UI_Manage->Clear();
+    GameData.NextPlayerNo = 1;
+    GameData.TurnSettled = 0;
     GameTick();  // the last sleep turn
     EXPECT_EQ(GameData.Status[0].SleepTurns, 0);
     EXPECT_EQ(GameData.Status[0].Asleep, 0);

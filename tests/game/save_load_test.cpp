@@ -215,6 +215,7 @@ TEST_F(SaveAndLoad, ADamagedSlotIsRefusedAndTheRunningGameGoesOn) {
         {"Lands[5].TargetX = 2147483647", [](T_GameData& r) { r.Lands[5].TargetX = kMax; }},
         {"Lands[0].TargetY = -2147483648", [](T_GameData& r) { r.Lands[0].TargetY = kMin; }},
         {"Stocks[4].MaxPrice = 40000", [](T_GameData& r) { r.Stocks[4].MaxPrice = 40000; }},
+        {"TurnSettled = 2", [](T_GameData& r) { r.TurnSettled = 2; }},
     };
     OpenLoadGame();
     ASSERT_NE(LoadGame, nullptr);
