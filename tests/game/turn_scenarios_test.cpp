@@ -442,7 +442,6 @@ TEST_F(TurnScenario, AGameSavedDuringATurnSettlesItsArrivalOnce) {
             ASSERT_EQ(WaitDice, 255) << "the person is offered the dice";
             RollWithDiceCard(c.steps);
         }
-        boxesClicked_ = 0;
         ASSERT_TRUE(c.pastTheBox ? RunClickingBoxes(c.saveNow) : RunUntil(c.saveNow));
         ASSERT_EQ(GameData.TurnCount, 3u) << "saved before the turn ended";
 
