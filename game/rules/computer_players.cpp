@@ -86,7 +86,8 @@ void BuyShares(T_PlayerData& player) {
         T_StockHolding& holding = player.Holdings[k];
         // A holding never grows past the share bound, however cheap the stock.
         const int32_t room = kMoneyLimit - std::clamp(holding.Shares, 0, kMoneyLimit);
-        const auto shares = budget > 0 ? static_cast<int32_t>(std::min<double>(std::trunc(budget / unitPrice), room)) : 0;
+        const double affordable = budget > 0 ? std::trunc(budget / unitPrice) : 0;
+        const auto shares = static_cast<int32_t>(std::min<double>(affordable, room));
         if (shares <= 0) {
             continue;
         }
