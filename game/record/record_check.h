@@ -14,16 +14,12 @@
 #include <string>
 
 #include "game/record/game_data.h"
+#include "game/record/record_limits.h"
 
 constexpr int kMapCount = 2;
 
-// Cash, deposits, shares held and the jackpot stay within this either way.
-constexpr int32_t kMoneyLimit = 1'000'000'000;
 // A land's price, building cost and tolls.
 constexpr int32_t kLandMoneyLimit = 50'000;
-// The price index.
-constexpr float kLowestPriceIndex = 0.1f;
-constexpr float kHighestPriceIndex = 50.0f;
 // Share prices in hundredths: the average cost paid is kept in 16 bits.
 constexpr int32_t kHighestSharePrice = 32767;
 // A stock's daily change, as a fraction of its price, and the market's mean

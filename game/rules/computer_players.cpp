@@ -11,6 +11,7 @@
 #include "game/pauses/wait_time.h"
 #include "game/record/game_state.h"
 #include "game/record/game_tables.h"
+#include "game/record/record_limits.h"
 #include "game/rules/item_cards.h"
 #include "game/rules/land_rules.h"
 #include "game/rules/rules_text.h"
@@ -82,12 +83,15 @@ void BuyShares(T_PlayerData& player) {
         const int64_t reserved = 3 * int64_t{player.StockValue};
         const int64_t budget = player.Deposit > reserved ? (player.Deposit - reserved) / 3 : 0;
         const double unitPrice = price / 100.0;
-        const auto shares = budget > 0 ? static_cast<int32_t>(std::trunc(budget / unitPrice)) : 0;
+        T_StockHolding& holding = player.Holdings[k];
+        // A holding never grows past the share bound, however cheap the stock.
+        const int32_t room = kMoneyLimit - std::clamp(holding.Shares, 0, kMoneyLimit);
+        const double affordable = budget > 0 ? std::trunc(budget / unitPrice) : 0;
+        const auto shares = static_cast<int32_t>(std::min<double>(affordable, room));
         if (shares <= 0) {
             continue;
         }
-        T_StockHolding& holding = player.Holdings[k];
-        const auto cost = static_cast<int32_t>(std::trunc(shares * unitPrice));
+        const int32_t cost = ClampedAmount(shares * unitPrice);
         const double paidHundredths = std::trunc(static_cast<double>(shares) * price);
         const double numerator = static_cast<double>(holding.AvgCost) * holding.Shares + paidHundredths;
         // The average is kept in 16 bits, as the record holds it.
@@ -96,7 +100,7 @@ void BuyShares(T_PlayerData& player) {
                                     std::trunc(numerator / (int64_t{holding.Shares} + shares))))
                               : 0;
         holding.Shares += shares;
-        player.Deposit -= cost;
+        player.Deposit = ClampedSum(player.Deposit, -int64_t{cost});
         Notify(FormatText("『 %s 』買進%s\\n『 %d 』張股票", NameOf(player).c_str(),
                           FieldText(holding.StockName).c_str(), shares));
         return;
@@ -112,7 +116,7 @@ void SellShares(T_PlayerData& player) {
         if (!gained || holding.Shares <= 0) {
             continue;
         }
-        player.Deposit += static_cast<int32_t>(std::trunc(holding.Shares * (price / 100.0)));
+        player.Deposit = ClampedSum(player.Deposit, ClampedAmount(holding.Shares * (price / 100.0)));
         Notify(FormatText("『 %s 』賣出%s\\n『 %d 』張股票", NameOf(player).c_str(),
                           FieldText(holding.StockName).c_str(), holding.Shares));
         holding.Shares = 0;
@@ -223,7 +227,7 @@ void ComputerCardShop() {
         if (!SellsCard(player.Cards[j]) || player.CardCount == 0) {
             continue;
         }
-        player.Cash += RandomPlusTick(10000, 1500) + 500;
+        player.Cash = ClampedSum(player.Cash, RandomPlusTick(10000, 1500) + 500);
         const int last = std::min<int>(player.CardCount, kCardSlots) - 1;
         player.Cards[j] = player.Cards[last];
         player.Cards[last] = 0;
@@ -320,8 +324,9 @@ void ComputerCasinoLow(int16_t seatIndex, int32_t landType) {
             text += platform::Utf8ToBig5("<< 彩金開出 >>");
         }
     }
-    GameData.Players[CurrentSeat()].Cash += win;
-    GameData.Jackpot += add;
+    T_PlayerData& current = GameData.Players[CurrentSeat()];
+    current.Cash = ClampedSum(current.Cash, win);
+    GameData.Jackpot = ClampedSum(GameData.Jackpot, add);
     GameMain->PlaySound(kNoticeSound);
     ShowMsgBox3Time(text, MsgBoxTime, BoardBackground());
     EndTurn(kComputerEndPause);
@@ -342,7 +347,8 @@ void ComputerCasinoMid(int16_t seatIndex, int32_t landType) {
     if (role == 1 || role == 4 || role == 6) {
         win += static_cast<int32_t>(Tick() % 3) * 1000;
     }
-    GameData.Players[CurrentSeat()].Cash += win;
+    T_PlayerData& current = GameData.Players[CurrentSeat()];
+    current.Cash = ClampedSum(current.Cash, win);
     Notify(platform::Utf8ToBig5(CasinoHeading(landType)) +
            FormatText(win >= 0 ? "『 %s 』贏得『 %d 』\\n" : "『 %s 』輸掉『 %d 』\\n",
                       NameOf(player).c_str(), win));

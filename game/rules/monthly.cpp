@@ -50,7 +50,7 @@ void PayInterest() {
     // Two separate readings of the clock: the index rises 0.01 to 0.20, the
     // rate is 5 to 14 per cent.
     const long double rise = static_cast<long double>(platform::GetTickCount() % 20 + 1) / 100;
-    GameData.PriceIndex = static_cast<float>(GameData.PriceIndex + rise);
+    GameData.PriceIndex = ClampedPriceIndex(GameData.PriceIndex + rise);
     const int32_t rate = static_cast<int32_t>(platform::GetTickCount() % 10 + 5);
 
     std::string text = FormatText("    銀行發放利息\\n");
@@ -60,8 +60,10 @@ void PayInterest() {
             continue;
         }
         T_PlayerData& player = GameData.Players[seat];
-        const int32_t interest = static_cast<int32_t>(int64_t{player.Deposit} * rate / 100);
-        player.Deposit = ClampedSum(player.Deposit, interest);
+        const int32_t before = player.Deposit;
+        player.Deposit = ClampedSum(player.Deposit, int64_t{player.Deposit} * rate / 100);
+        // A deposit at the money bound earns no more: the notice shows what was paid.
+        const int32_t interest = player.Deposit - before;
         text += FormatText("『 %s 』\\n    存款增加『 %d 』\\n", FieldText(player.Name).c_str(), interest);
     }
     GameMain->PlaySound(kInterestSound);

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "game/record/game_state.h"
+#include "game/record/record_limits.h"
 
 // Seats in play; never more than the record holds.
 inline int SeatCount() { return std::min<int>(GameData.PlayerCount, kSeatCount); }
@@ -15,11 +15,4 @@ inline int SeatCount() { return std::min<int>(GameData.PlayerCount, kSeatCount);
 inline int CurrentSeatIndex() {
     const int seat = GameData.CurPlayerNo - 1;
     return seat >= 0 && seat < kSeatCount ? seat : -1;
-}
-
-// Money stays a 32-bit amount: a sum beyond it stops at the limit instead of
-// wrapping round to the other sign (and stays negatable).
-inline int32_t ClampedSum(int64_t a, int64_t b) {
-    return static_cast<int32_t>(std::clamp<int64_t>(a + b, -std::numeric_limits<int32_t>::max(),
-                                                    std::numeric_limits<int32_t>::max()));
 }

@@ -126,7 +126,7 @@ void StartMarketTrend(uint8_t boomDays, uint8_t crashDays) {
 }
 
 void ScalePriceIndex(long double factor) {
-    GameData.PriceIndex = static_cast<float>(static_cast<long double>(GameData.PriceIndex) * factor);
+    GameData.PriceIndex = ClampedPriceIndex(static_cast<long double>(GameData.PriceIndex) * factor);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "game/screens/load_game.h"
 
 #include <memory>
+#include <string>
 
 #include "frame/quit_flag.h"
 #include "frame/screen_protocol.h"
+#include "game/boxes/msg_box3.h"
 #include "game/record/game_state.h"
 #include "game/record/record_check.h"
+#include "game/rules/rules_text.h"
 #include "game/screens/game_play.h"
 #include "platform/errors.h"
 
@@ -38,8 +41,34 @@ void T_LoadGame::Run() {
     if (chosen != 0) {
         // Loading frees this screen: the image is copied out first.
         const T_GameData image = SlotImage[static_cast<size_t>(chosen)];
+        if (const auto damage = CheckGameData(image)) {
+            // The running game goes on; the player learns which slot is
+            // damaged, and the field is there for whoever reports it.
+            ShowMsgBox3(RefusedSlotText(chosen, *damage), {});
+            return;
+        }
         LoadKeptGame(image);
     }
+}
+
+std::string RefusedSlotText(int slot, const std::string& damage) {
+    // The field's path can be longer than a line of the box: it breaks after
+    // a dot or before a blank.
+    constexpr size_t kLineChars = 30;
+    std::string field = "(" + damage + ")";
+    std::string lines;
+    while (field.size() > kLineChars) {
+        size_t cut = kLineChars;
+        while (cut > 0 && field[cut - 1] != '.' && field[cut] != ' ') {
+            --cut;
+        }
+        if (cut == 0) {
+            cut = kLineChars;
+        }
+        lines += field.substr(0, cut) + "\\n";
+        field.erase(0, field[cut] == ' ' ? cut + 1 : cut);
+    }
+    return FormatText("存檔 %d 已損壞 , 無法載入\\n", slot) + lines + field;
 }
 
 void LoadKeptGame(const T_GameData& image) {

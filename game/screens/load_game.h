@@ -2,7 +2,10 @@
 // T_LoadGame: the load screen, opened from the title screen and from the
 // options screen. A click on a kept game replaces the running game with it,
 // rebuilds the board and leaves only the board screen; a click on an empty
-// slot does nothing.
+// slot does nothing, and a click on a damaged one says so in a box and
+// leaves the running game as it was.
+
+#include <string>
 
 #include "game/screens/slot_screen.h"
 
@@ -28,3 +31,7 @@ void CloseLoadGame();
 // A damaged image throws platform::InOutError before anything is touched;
 // a board whose files cannot be read leaves the title open instead.
 void LoadKeptGame(const T_GameData& image);
+
+// The box text that refuses slot n: the slot, and the damaged field as the
+// record check names it ("Players[0].Role = 9"), broken to fit the box.
+std::string RefusedSlotText(int slot, const std::string& damage);

@@ -101,7 +101,7 @@ void T_MonthTop::Draw() {
         desc.Pose = kNormalPose;
         ShowLanManWithoutMap(desc, GData.BackBuffer, 0, 0, 0, figureWork_[place].data(), 0, 0, 0);
         if (TextObj != nullptr) {
-            TextObj->ShowText12Border(std::to_string(Totals[place]), desc.X + kTotalDX, desc.Y + kTotalDY,
+            TextObj->ShowText12Border(std::to_string(ShownTotal(Totals[place])), desc.X + kTotalDX, desc.Y + kTotalDY,
                                       static_cast<int32_t>(kWhite), static_cast<int32_t>(kBlack));
         }
     }

@@ -21,7 +21,7 @@ public:
     T_UI_Event OnClose;
     T_UI_Event OnBackground;
     int32_t TimeLeft = 0;  // periods of tick flag 8 the podium stays on top
-    std::array<int32_t, 4> Totals{};  // total assets, in ranking order
+    std::array<int64_t, 4> Totals{};  // total assets, in ranking order
     std::array<int32_t, 4> Order{};   // 0-based seat of each place
     uint8_t AsBackground = 0;
 

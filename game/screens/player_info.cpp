@@ -53,7 +53,7 @@ T_PlayerInfoColumn ComputePlayerInfoColumn(int seat) {
     }
     T_PlayerData& player = GameData.Players[seat];
     player.StockValue = ShareValueOf(player);
-    return {TotalAssetsOf(seat), player.Cash, player.Deposit, player.StockValue, player.LandsOwned};
+    return {ShownTotal(TotalAssetsOf(seat)), player.Cash, player.Deposit, player.StockValue, player.LandsOwned};
 }
 
 T_PlayerInfo::T_PlayerInfo() {

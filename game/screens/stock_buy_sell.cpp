@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <memory>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "frame/screen_protocol.h"
 #include "frame/text.h"
 #include "game/record/game_state.h"
+#include "game/record/record_limits.h"
 #include "game/screens/screen_pictures.h"
 #include "game/screens/stock_market.h"
 #include "game/screens/stock_sheet.h"
@@ -37,11 +37,6 @@ constexpr int32_t kAmountX = 64;
 constexpr int32_t kAmountY = 142;
 constexpr int32_t kWhite = 0xFFFFFF;
 constexpr int32_t kLabelMode = 7;
-constexpr int32_t kMaxMoney = std::numeric_limits<int32_t>::max();
-
-int32_t Saturated(int64_t value) {
-    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), kMaxMoney));
-}
 
 // The holding the keypad trades: the current seat's share of the company
 // selected on the open market.
@@ -92,7 +87,7 @@ int32_t T_StockBuySell::Limit() const {
     if (stock.holding == nullptr) {
         return 0;
     }
-    const int32_t held = std::max(stock.holding->Shares, 0);
+    const int32_t held = std::clamp(stock.holding->Shares, 0, kMoneyLimit);
     if (BuyMode == 0) {
         return held;
     }
@@ -101,9 +96,9 @@ int32_t T_StockBuySell::Limit() const {
     }
     // Deposit x 100 / price is exact where the deposit buys a whole number of
     // shares, so a deposit of exactly n shares' cost allows n. The holding
-    // must still fit its 32-bit count afterwards.
+    // stays within the share bound afterwards.
     const double affordable = std::trunc(static_cast<double>(stock.holder->Deposit) * 100.0 / stock.price);
-    return static_cast<int32_t>(std::clamp(affordable, 0.0, static_cast<double>(kMaxMoney - held)));
+    return static_cast<int32_t>(std::clamp(affordable, 0.0, static_cast<double>(kMoneyLimit - held)));
 }
 
 void T_StockBuySell::Trade() const {
@@ -113,7 +108,7 @@ void T_StockBuySell::Trade() const {
     }
     T_StockHolding& holding = *stock.holding;
     const int32_t shares = std::clamp(Entry.Amount, 0, Limit());
-    const auto cost = static_cast<int64_t>(std::trunc(shares * stock.price / 100.0));
+    const int32_t cost = ClampedAmount(shares * stock.price / 100.0);
     if (BuyMode != 0) {
         const int64_t paidBefore = int64_t{holding.AvgCost} * holding.Shares;
         const auto paidNow = static_cast<int64_t>(std::trunc(shares * stock.price));
@@ -123,10 +118,10 @@ void T_StockBuySell::Trade() const {
         // hundredths, so an average of real purchases always fits.
         holding.AvgCost = paid > 0 && total > 0 ? static_cast<int16_t>(static_cast<uint16_t>(paid / total)) : 0;
         holding.Shares = static_cast<int32_t>(total);
-        stock.holder->Deposit = Saturated(int64_t{stock.holder->Deposit} - cost);
+        stock.holder->Deposit = ClampedSum(stock.holder->Deposit, -int64_t{cost});
     } else {
         holding.Shares -= shares;
-        stock.holder->Deposit = Saturated(int64_t{stock.holder->Deposit} + cost);
+        stock.holder->Deposit = ClampedSum(stock.holder->Deposit, cost);
         if (holding.Shares == 0) {
             holding.AvgCost = 0;
         }

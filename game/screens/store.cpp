@@ -143,8 +143,7 @@ void T_Store::Sell() {
     const int32_t kind = player.Cards[Row];
     if (IsCardKind(kind)) {
         // The shop pays into cash directly, not through the money rule.
-        const int64_t cash = int64_t{player.Cash} + SellPrice[kind];
-        player.Cash = static_cast<int32_t>(std::min<int64_t>(cash, std::numeric_limits<int32_t>::max()));
+        player.Cash = ClampedSum(player.Cash, SellPrice[kind]);
     }
     player.Cards[Row] = player.Cards[count - 1];
     player.Cards[count - 1] = 0;

@@ -1,22 +1,15 @@
 #include <algorithm>
-#include <limits>
 
 #include "engine/vx.h"
 #include "frame/ground_obj.h"
 #include "game/record/game_state.h"
 #include "game/record/game_tables.h"
+#include "game/record/record_limits.h"
 #include "game/vorn_main.h"
 
 namespace {
 
 bool IsSeatIndex(int16_t seatIndex) { return seatIndex >= 0 && seatIndex < kSeatCount; }
-
-// Money stays a 32-bit amount; a sum beyond it stops at the limit instead of
-// wrapping round to the other sign.
-int32_t Sum(int64_t a, int64_t b) {
-    return static_cast<int32_t>(std::clamp<int64_t>(a + b, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
 
 }  // namespace
 
@@ -25,13 +18,13 @@ void T_VornMain::AddMoney(int16_t seatIndex, int32_t amount) {
         return;
     }
     T_PlayerData& player = GameData.Players[seatIndex];
-    player.Cash = Sum(player.Cash, amount);
+    player.Cash = ClampedSum(player.Cash, amount);
     if (player.Cash < 0) {
-        player.Deposit = Sum(player.Deposit, player.Cash);
+        player.Deposit = ClampedSum(player.Deposit, player.Cash);
         player.Cash = 0;
     }
     if (player.Deposit < 0 && player.Cash > 0) {
-        player.Cash = Sum(player.Cash, player.Deposit);
+        player.Cash = ClampedSum(player.Cash, player.Deposit);
         player.Deposit = 0;
     }
 }

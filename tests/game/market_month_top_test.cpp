@@ -15,7 +15,7 @@ class MonthRanking : public FourSeatGame {};
 
 TEST_F(MonthRanking, HigherTotalsRiseAndAZeroTotalSinksBelowEvenADebt) {
     struct Case {
-        std::array<int32_t, 4> totals;
+        std::array<int64_t, 4> totals;
         std::array<int32_t, 4> order;  // 0-based seats, first place first
     };
     const Case cases[] = {

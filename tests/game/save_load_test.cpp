@@ -178,8 +178,8 @@ TEST_F(SaveAndLoad, AShortSlotKeepsBothScreensShut) {
 }
 
 // A slot damaged anywhere play would trust (an index, an amount beyond what
-// a game reaches, a float that is not a number) is refused when chosen, with
-// the field named, and the running game goes on untouched.
+// a game reaches, a float that is not a number) is refused when chosen: a
+// box names the slot and the field, and the running game goes on untouched.
 TEST_F(SaveAndLoad, ADamagedSlotIsRefusedAndTheRunningGameGoesOn) {
     constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
     constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
@@ -220,23 +220,30 @@ TEST_F(SaveAndLoad, ADamagedSlotIsRefusedAndTheRunningGameGoesOn) {
     OpenLoadGame();
     ASSERT_NE(LoadGame, nullptr);
     const std::vector<uint8_t> running = ImageOf(GameData);
+    int slot = 0;
     for (const Damage& damage : cases) {
         SCOPED_TRACE(damage.field);
+        slot = slot % 3 + 1;
         T_GameData damaged = GameData;
         damage.apply(damaged);
-        WriteSaveSlot(1, damaged);
+        WriteSaveSlot(slot, damaged);
         CloseLoadGame();
         OpenLoadGame();
         ASSERT_NE(LoadGame, nullptr);
-        try {
-            ClickSlot(1);
-            ADD_FAILURE() << "the slot was taken up";
-        } catch (const platform::InOutError& error) {
-            EXPECT_EQ(std::string(error.what()), std::string("Invalid game record: ") + damage.field);
+        ClickSlot(slot);
+        // The box may break the field after a dot or before a blank.
+        const std::string heading = "存檔 " + std::to_string(slot) + " 已損壞 , 無法載入\\n(";
+        std::string text = TopBoxText();
+        ASSERT_EQ(text.substr(0, heading.size()), heading) << text;
+        text.erase(0, heading.size());
+        for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n")) {
+            text.replace(at, 2, text[at - 1] == '.' ? "" : " ");
         }
+        EXPECT_EQ(text, std::string(damage.field) + ")");
         EXPECT_EQ(ImageOf(GameData), running);
-        EXPECT_EQ(Top(), LoadGame);
         EXPECT_NE(GamePlay, nullptr);
+        UI_Manage->DelObj(Top()->Id);
+        EXPECT_EQ(Top(), LoadGame);
     }
 }
 

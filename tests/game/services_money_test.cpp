@@ -3,6 +3,7 @@
 #include "engine/vx.h"
 #include "frame/ground_obj.h"
 #include "game/record/game_state.h"
+#include "game/record/record_limits.h"
 #include "game/support/game_fixture.h"
 #include "game/vorn_main.h"
 
@@ -22,7 +23,8 @@ TEST_F(MoneyTest, AShortfallComesFromTheDepositAndADebtFromCash) {
         {0, -500, 1000, 500, 0},
         {0, -500, 200, -300, 0},
         {100, 50, -300, 0, -150},
-        {2147483000, 0, 1000, 2147483647, 0},  // stops at the limit instead of turning negative
+        {kMoneyLimit - 600, 0, 1000, kMoneyLimit, 0},  // stops at the bound a record may hold
+        {-kMoneyLimit, -kMoneyLimit, -1000, 0, -kMoneyLimit},
     };
     T_VornMain& main = MakeController();
     for (const Case& c : cases) {

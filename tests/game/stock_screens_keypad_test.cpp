@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "game/record/record_limits.h"
 #include "stock_screens_fixture.h"
 
 namespace stocktest {
@@ -75,6 +76,7 @@ TEST_F(KeypadTest, EntriesAreCappedAtWhatTheDepositPaysOrTheSeatHolds) {
         {"typing past the deposit is cut", true, 2468, 0, {K::Digit9, K::Digit9, K::Digit9}, 200},
         {"an empty deposit buys nothing", true, 0, 0, {K::Digit5}, 0},
         {"a debt buys nothing", true, -500, 0, {K::Max}, 0},
+        {"a holding stops at the most shares a record holds", true, 100000, kMoneyLimit - 3, {K::Max}, 3},
         {"selling more than held sells what is held", false, 0, 50, {K::Digit9, K::Digit9, K::Digit9}, 50},
         {"nothing held, nothing sold", false, 10, 0, {K::Max}, 0},
     };

@@ -35,6 +35,7 @@
 #include "game/rules/rules_text.h"
 #include "game/screens/chance_destiny.h"
 #include "game/screens/gamble_02.h"
+#include "game/screens/load_game.h"
 #include "game/screens/game_play.h"
 #include "game/screens/new_game_role.h"
 #include "game/screens/new_game_set.h"
@@ -417,6 +418,12 @@ std::vector<Written> TextFitTest::Everything() {
     }
     for (const char* notice : {"存檔失敗", "存檔完畢"}) {
         box("saving", [&] { ShowMsgBoxTime(Big5(notice), MsgBoxTime, -1, -1, {}); });
+    }
+    // The longest fields the record check names.
+    for (const char* field : {"Players[3].Holdings[19].Shares = -2147483648",
+                              "Players[3].Holdings[19].StockName has no end", "StockStates[19].Price = -3.40282e+38",
+                              "Players[3].Moves[3].Tile = -32768"}) {
+        box("refused load", [&] { ShowMsgBox3(RefusedSlotText(3, field), {}); });
     }
 
     // Court auctions.

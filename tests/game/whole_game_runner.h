@@ -25,7 +25,9 @@
 #include "game/record/record_check.h"
 #include "game/rules/stock_market_model.h"
 #include "game/rules/turn_machine.h"
+#include "game/screens/load_game.h"
 #include "game/vorn_main.h"
+#include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "support/engine_session.h"
@@ -33,7 +35,17 @@
 
 namespace wholegame {
 
-enum class End { DayLimit, LastSeat, NoPerson, Stalled };
+// Both boards and the stock table are built.
+inline bool BoardsBuilt() {
+    for (const char* file : {R"(data\dat\path01.dat)", R"(data\dat\path02.dat)", R"(data\dat\stock.dat)"}) {
+        if (!platform::FileExists(file)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+enum class End { DayLimit, LastSeat, NoPerson, Stalled, FrameLimit };
 
 struct Result {
     End end = End::Stalled;
@@ -52,6 +64,15 @@ struct Game {
     bool checkRules = false;
     // Called after every rules tick, when set.
     std::function<void()> afterTick;
+};
+
+// A game taken up from a kept record rather than played from its start.
+struct Kept {
+    // Changes the new game's record, which is then taken up again as a kept
+    // game through the load path (LoadKeptGame).
+    std::function<void(T_GameData&)> change;
+    // Stops the game after this many frames; 0: play to the end.
+    uint64_t frameLimit = 0;
 };
 
 // What a game record must satisfy after every tick: among the rest, a save
@@ -172,11 +193,16 @@ public:
         return Play({.mapNo = mapNo, .dayLimit = dayLimit, .seats = 4, .moneyLevel = 2, .checkRules = checkRules, .afterTick = {}});
     }
 
-    Result Play(const Game& game) {
+    Result Play(const Game& game, const Kept& kept = {}) {
         const bool checkRules = game.checkRules;
         PrepareGame(game);
         UI_Manage->Clear();
         controller_->StartGame(0);
+        if (kept.change) {
+            T_GameData record = GameData;
+            kept.change(record);
+            LoadKeptGame(record);
+        }
         UI_Manage->Clear();
         TurnBusy = 0;
         WaitDice = 0;
@@ -233,6 +259,10 @@ public:
             lastTurn = GameData.TurnCount;
             if (const auto end = Ended(sinceTurn)) {
                 result.end = *end;
+                break;
+            }
+            if (kept.frameLimit != 0 && result.frames >= kept.frameLimit) {
+                result.end = End::FrameLimit;
                 break;
             }
         }

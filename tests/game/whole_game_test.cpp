@@ -5,24 +5,14 @@
 
 #include "game/rules/turn_machine.h"
 #include "game/screens/month_top.h"
-#include "platform/files.h"
 #include "whole_game_runner.h"
 
 namespace {
 
-bool BoardsBuilt() {
-    for (const char* file : {R"(data\dat\path01.dat)", R"(data\dat\path02.dat)", R"(data\dat\stock.dat)"}) {
-        if (!platform::FileExists(file)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Four computer-run seats play 1200-day games on each board to their end:
 // no hang, no crash, and the record keeps to the rules after every tick.
 TEST(WholeGame, FourComputerSeatsPlayEachBoardToItsEnd) {
-    if (!BoardsBuilt()) {
+    if (!wholegame::BoardsBuilt()) {
         GTEST_SKIP() << "the boards are not built";
     }
     wholegame::Session session;
@@ -55,7 +45,7 @@ TEST(WholeGame, FourComputerSeatsPlayEachBoardToItsEnd) {
 // Every month after the first still pays its interest and shows the ranking,
 // once, whether or not its 1st was seen.
 TEST(WholeGame, TwoComputerSeatsGetTheInterestAndRankingOfEveryMonthOnce) {
-    if (!BoardsBuilt()) {
+    if (!wholegame::BoardsBuilt()) {
         GTEST_SKIP() << "the boards are not built";
     }
     using Month = std::pair<int, int>;  // year, month

@@ -1,0 +1,36 @@
+#pragma once
+// The bounds the amounts of a game record stay within. Play stops every sum
+// at them (a payment that would pass a bound leaves the amount at the bound),
+// and the load check (record_check.h) refuses a record beyond them: so every
+// record the rules make loads again, and any two amounts of a record, added,
+// still fit 32 bits.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+// Cash, deposits, the jackpot and the shares a seat holds in one company,
+// either way.
+constexpr int32_t kMoneyLimit = 1'000'000'000;
+// The price index.
+constexpr float kLowestPriceIndex = 0.1f;
+constexpr float kHighestPriceIndex = 50.0f;
+
+// a + b, stopped at the money bound on either side.
+inline int32_t ClampedSum(int64_t a, int64_t b) {
+    return static_cast<int32_t>(std::clamp<int64_t>(a + b, -kMoneyLimit, kMoneyLimit));
+}
+
+// An amount worked out in floating point (shares x price), truncated toward
+// zero and stopped at the money bound; something that is not a number is 0.
+inline int32_t ClampedAmount(double value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    return static_cast<int32_t>(std::trunc(std::clamp<double>(value, -kMoneyLimit, kMoneyLimit)));
+}
+
+// The price index after a change, kept within its bounds.
+inline float ClampedPriceIndex(long double value) {
+    return static_cast<float>(std::clamp<long double>(value, kLowestPriceIndex, kHighestPriceIndex));
+}
