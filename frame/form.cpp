@@ -1,6 +1,5 @@
 #include "frame/form.h"
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,15 +34,12 @@ struct Form {
 // "path=<current directory>" and a line end, rewritten at every start; only
 // the cleanup tool cares about it. The file is replaced rather than written
 // into, so a link of that name is replaced too and never written through.
+// A failure reaches the player with its cause (a full disk, a read-only file
+// system, a file where the folder should be).
 void WritePathFile() {
     const std::string path = platform::ConfigDirectory() + "/" + kPathFileName;
     const std::string line = "path=" + platform::CurrentDirectory() + "\r\n";
-    try {
-        platform::ReplaceFileAtomically(path, line.data(), line.size());
-    } catch (const platform::InOutError& error) {
-        std::fprintf(stderr, "%s: %s\n", error.path().c_str(), error.what());
-        throw platform::InOutError("File access denied", path);
-    }
+    platform::ReplaceFileAtomically(path, line.data(), line.size());
 }
 
 // A movie stops once the player has closed the window.

@@ -120,7 +120,7 @@ TText::TText() {
         // a damaged file is refused here, as an unreadable one is.
         std::string damage;
         if (!vxfmt::ValidateFont(fonts_[i].data(), fonts_[i].size(), &damage)) {
-            throw platform::InOutError("Invalid font file: " + damage, kFontFiles[i]);
+            throw platform::InOutError("Invalid font file: " + damage, platform::SystemPath(kFontFiles[i]));
         }
     }
     SetFontPointers(fonts_);

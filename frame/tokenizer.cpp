@@ -28,7 +28,7 @@ void LoadTextTokens(const std::string& fileName, std::vector<std::string>* token
     try {
         bytes = platform::ReadWholeFile(fileName);
     } catch (const platform::InOutError&) {
-        throw platform::FileOpenError("Cannot open file \"" + fileName + "\"");
+        throw platform::FileOpenError("Cannot open file \"" + platform::SystemPath(fileName) + "\"");
     }
     ScanTextTokens(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
                    *tokens);

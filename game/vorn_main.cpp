@@ -240,7 +240,7 @@ void T_VornMain::BuildBoard(int mapNo, bool newGame) {
         // The engine only says no: a missing or unreadable file raises the
         // file error of its own, anything else is a damaged map.
         (void)platform::ReadFilePrefix(mapFile, 1);
-        throw platform::InOutError("Invalid map file", mapFile);
+        throw platform::InOutError("Invalid map file", platform::SystemPath(mapFile));
     }
     if (newGame) {
         ReadPathFile(mapNo, GameData);
@@ -328,7 +328,7 @@ void T_VornMain::LoadSpriteTable(const std::string& fileName, Tzo_GroundObj_Mana
     for (size_t i = 0; i < tokens.size(); i += kGroup) {
         if (tokens.size() - i < kGroup) {
             // The groups before a short last group are in place.
-            throw platform::ListIndexError(fileName + ": a last entry of fewer than six values");
+            throw platform::ListIndexError(platform::SystemPath(fileName) + ": a last entry of fewer than six values");
         }
         int32_t v[kGroup];
         for (size_t k = 0; k < kGroup; ++k) {
@@ -339,7 +339,8 @@ void T_VornMain::LoadSpriteTable(const std::string& fileName, Tzo_GroundObj_Mana
             // The engine adds the picture's own x/y to the sprite's place:
             // the place keeps to the same bound, so the sum cannot overflow.
             if (position < -vxfmt::kMaxOwnOffset || position > vxfmt::kMaxOwnOffset) {
-                throw platform::InOutError(fileName + ": a place off the board: " + std::to_string(position));
+                throw platform::InOutError("A place off the board: " + std::to_string(position),
+                                           platform::SystemPath(fileName));
             }
         }
         const int32_t frame = points ? v[2] : v[1];

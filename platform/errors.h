@@ -10,9 +10,10 @@
 
 namespace platform {
 
-// A missing, unreadable or short data file read by record or block. The
-// message is the runtime's short text ("File not found", "Read beyond end of
-// file"); the file's path travels beside it and is shown below the text.
+// A file that cannot be read or written, or whose contents are damaged. The
+// message says what went wrong ("File not found", "Read beyond end of file",
+// "Cannot write file: No space left on device"); the file's full path, as
+// this system finds it, travels beside it and is shown below the message.
 class InOutError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -15,8 +15,12 @@ namespace platform {
 
 namespace {
 
+// The message says what failed and why ("No space left on device",
+// "Read-only file system", "Not a directory"); the path is the one the
+// player knows, never the temporary file's.
 [[noreturn]] void Fail(const std::string& what, int error, const std::string& path) {
-    throw InOutError(what + ": " + std::strerror(error), path);
+    std::error_code ignored;
+    throw InOutError(what + ": " + std::strerror(error), std::filesystem::absolute(path, ignored).string());
 }
 
 // A descriptor closed on every way out.
@@ -52,7 +56,7 @@ void WriteAll(int fd, const uint8_t* bytes, size_t size, const std::string& path
             if (errno == EINTR) {
                 continue;
             }
-            Fail("Write failed", errno, path);
+            Fail("Cannot write file", errno, path);
         }
         done += static_cast<size_t>(n);
     }
@@ -81,17 +85,17 @@ void ReplaceFileAtomically(const std::string& path, const void* data, size_t siz
     std::string temporary = path + ".XXXXXX";
     Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (file.get() < 0) {
-        Fail("Cannot create file", errno, temporary);
+        Fail("Cannot write file", errno, path);
     }
     try {
         // mkstemp makes the file private; a replaced file keeps the usual mode.
         ::fchmod(file.get(), 0644);
-        WriteAll(file.get(), static_cast<const uint8_t*>(data), size, temporary);
+        WriteAll(file.get(), static_cast<const uint8_t*>(data), size, path);
         if (::fsync(file.get()) != 0) {
-            Fail("Write failed", errno, temporary);
+            Fail("Cannot write file", errno, path);
         }
         if (file.Close() != 0) {
-            Fail("Write failed", errno, temporary);
+            Fail("Cannot write file", errno, path);
         }
         if (::rename(temporary.c_str(), path.c_str()) != 0) {
             Fail("Cannot replace file", errno, path);

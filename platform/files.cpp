@@ -125,11 +125,18 @@ std::string XdgDirectory(const char* override, const char* xdgVariable, const ch
     return Join(Join(HomeDirectory(), fallback), "vorn");
 }
 
-// Opens a game path for reading, throwing the runtime's error when it cannot.
+std::string Absolute(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::absolute(path, ignored).string();
+}
+
+// Opens a game path for reading, throwing the runtime's error, which names
+// the file as the system found it, when it cannot.
 class ReadableFile {
 public:
-    explicit ReadableFile(const std::string& gamePath) : gamePath_(gamePath) {
+    explicit ReadableFile(const std::string& gamePath) {
         const std::string path = ResolvePath(gamePath);
+        shownPath_ = Absolute(path);
         fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd_ < 0) {
             Fail(errno);
@@ -172,17 +179,17 @@ public:
     [[noreturn]] void Fail(int error) const {
         switch (error) {
         case ENOENT:
-        case ENOTDIR: throw InOutError("File not found", gamePath_);
+        case ENOTDIR: throw InOutError("File not found", shownPath_);
         case EACCES:
-        case EPERM: throw InOutError("File access denied", gamePath_);
-        default: throw InOutError("I/O error " + std::to_string(error), gamePath_);
+        case EPERM: throw InOutError("File access denied", shownPath_);
+        default: throw InOutError("I/O error " + std::to_string(error), shownPath_);
         }
     }
 
-    [[noreturn]] void FailShort() const { throw InOutError("Read beyond end of file", gamePath_); }
+    [[noreturn]] void FailShort() const { throw InOutError("Read beyond end of file", shownPath_); }
 
 private:
-    std::string gamePath_;
+    std::string shownPath_;
     int fd_ = -1;
 };
 
@@ -206,6 +213,8 @@ std::string ResolvePath(const std::string& gamePath) {
     }
     return resolved.empty() ? "." : resolved;
 }
+
+std::string SystemPath(const std::string& gamePath) { return Absolute(ResolvePath(gamePath)); }
 
 bool FileExists(const std::string& gamePath) {
     struct stat info {};

@@ -20,10 +20,15 @@ namespace platform {
 // character stays part of the name.
 std::string ResolvePath(const std::string& gamePath);
 
+// The file a game path names as this system finds it, for messages: the
+// resolved path, absolute, with '/' separators.
+std::string SystemPath(const std::string& gamePath);
+
 // True for an existing regular file (a directory does not count).
 bool FileExists(const std::string& gamePath);
 
-// Reads a whole file. Throws InOutError when it is missing or unreadable.
+// Reads a whole file. Throws InOutError when it is missing or unreadable; its
+// path is the SystemPath.
 std::vector<uint8_t> ReadWholeFile(const std::string& gamePath);
 
 // Reads exactly `size` bytes from the start of a file. Throws InOutError when
@@ -35,7 +40,8 @@ std::vector<uint8_t> ReadFilePrefix(const std::string& gamePath, size_t size);
 // the same directory (created, with its parents, when missing), reach the
 // disk, and that file then takes the name in one step. Any failure removes
 // the new file and leaves the old one as it was. Throws InOutError naming
-// the cause.
+// the cause, with the full path of the file (or of the directory that could
+// not be made).
 void ReplaceFileAtomically(const std::string& path, const void* data, size_t size);
 
 // $VORN_CONFIG_DIR, else $XDG_CONFIG_HOME/vorn, else ~/.config/vorn. Created

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -12,7 +13,9 @@ class SingleInstanceLock {
 public:
     // Takes the lock named after the running program's file name (the
     // executable's name without its directory). Empty when another process
-    // holds it.
+    // (or another holder in this one) has it. When the guard cannot work (no
+    // lock file, or one that is a link or not this user's plain file) it says
+    // so on stderr and gives a holder that guards nothing.
     static std::optional<SingleInstanceLock> Acquire();
     // The same for a given program file name.
     static std::optional<SingleInstanceLock> Acquire(const std::string& programName);
@@ -28,8 +31,11 @@ public:
     static std::string LockFilePath(const std::string& programName);
 
 private:
-    explicit SingleInstanceLock(int fd) : fd_(fd) {}
-    int fd_ = -1;  // -1 when the lock file could not be opened at all
+    SingleInstanceLock(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+    void Release();
+
+    int fd_ = -1;       // -1 when the guard cannot work
+    std::string path_;  // the lock file held
 };
 
 // The running program's file name without its directory.

@@ -18,12 +18,13 @@ std::vector<Record> ReadCountedRecords(const std::string& path, int maxRecords) 
     const std::vector<uint8_t> bytes = platform::ReadWholeFile(path);
     int32_t count = 0;
     if (bytes.size() < sizeof count) {
-        throw platform::InOutError(path + ": no record count");
+        throw platform::InOutError("No record count", platform::SystemPath(path));
     }
     std::memcpy(&count, bytes.data(), sizeof count);
     const size_t taken = static_cast<size_t>(std::clamp<int32_t>(count, 0, maxRecords));
     if (bytes.size() - sizeof count < taken * sizeof(Record)) {
-        throw platform::InOutError(path + ": shorter than its " + std::to_string(count) + " records");
+        throw platform::InOutError("Shorter than its " + std::to_string(count) + " records",
+                                   platform::SystemPath(path));
     }
     std::vector<Record> records(taken);
     if (taken > 0) {
@@ -45,11 +46,11 @@ void ReadPathFile(int mapNo, T_GameData& record) {
     const std::vector<T_LandData> lands = ReadCountedRecords<T_LandData>(path, kMaxLands);
     // Walking wraps at the last land, so a board needs at least one.
     if (lands.empty()) {
-        throw platform::InOutError(path + ": no lands");
+        throw platform::InOutError("No lands", platform::SystemPath(path));
     }
     for (size_t k = 0; k < lands.size(); ++k) {
         if (auto damage = CheckLand(lands[k])) {
-            throw platform::InOutError(path + ": land " + std::to_string(k) + ": " + *damage);
+            throw platform::InOutError("Land " + std::to_string(k) + ": " + *damage, platform::SystemPath(path));
         }
     }
     record.LandCount = static_cast<int32_t>(lands.size());
@@ -59,12 +60,12 @@ void ReadPathFile(int mapNo, T_GameData& record) {
 void ReadStockFile(T_GameData& record) {
     const std::vector<T_StockData> stocks = ReadCountedRecords<T_StockData>(kStockFileName, kStockSlots);
     if (stocks.size() < static_cast<size_t>(kStockSlots)) {
-        throw platform::InOutError(std::string(kStockFileName) + ": fewer than 20 stocks");
+        throw platform::InOutError("Fewer than 20 stocks", platform::SystemPath(kStockFileName));
     }
     for (size_t s = 0; s < stocks.size(); ++s) {
         if (auto damage = CheckStock(stocks[s])) {
-            throw platform::InOutError(std::string(kStockFileName) + ": stock " + std::to_string(s) + ": " +
-                                       *damage);
+            throw platform::InOutError("Stock " + std::to_string(s) + ": " + *damage,
+                                       platform::SystemPath(kStockFileName));
         }
     }
     std::copy(stocks.begin(), stocks.end(), record.Stocks);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -204,8 +209,8 @@ TEST_F(FormTest, MissingFontReportsTheErrorAndRunsOnWithoutAGame) {
     std::filesystem::current_path(built);
     EXPECT_EQ(exitCode, 0);
     ASSERT_EQ(headless->MessageBoxes().size(), 1u);
-    EXPECT_EQ(headless->MessageBoxes()[0].second, "File not found\ndata\\font\\CQ2424.Fnt")
-        << "the box names the missing file";
+    EXPECT_EQ(headless->MessageBoxes()[0].second, "File not found\n" + (configDir / "data/font/CQ2424.Fnt").string())
+        << "the box names the missing file by its full path";
     EXPECT_EQ(FakeGame::made, 0) << "start-up stopped at the fonts";
     EXPECT_EQ(headless->PresentCount(), 3u) << "the window keeps showing frames until closed";
 }
@@ -225,7 +230,7 @@ TEST_F(FormTest, PathFileReplacesALinkAndLeavesItsTargetAlone) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(configDir), {}), 2) << "no temporary file left";
 }
 
-TEST_F(FormTest, UnwritablePathFileStopsBeforeAnyWindow) {
+TEST_F(FormTest, UnwritablePathFileStopsBeforeAnyWindowAndSaysWhy) {
     const std::filesystem::path blocker = configDir / "not_a_directory";
     std::ofstream(blocker) << "x";
     ::setenv("VORN_CONFIG_DIR", blocker.c_str(), 1);
@@ -233,9 +238,67 @@ TEST_F(FormTest, UnwritablePathFileStopsBeforeAnyWindow) {
     options.frameLimit = 3;
     EXPECT_EQ(RunVorn(options), 1);
     ASSERT_EQ(headless->MessageBoxes().size(), 1u);
-    EXPECT_EQ(headless->MessageBoxes()[0].second, "File access denied\n" + (blocker / kPathFileName).string());
+    EXPECT_EQ(headless->MessageBoxes()[0].second, "Cannot create directory: Not a directory\n" + blocker.string())
+        << "a plain file stands where the folder should be";
     EXPECT_EQ(headless->PresentCount(), 0u);
     EXPECT_FALSE(headless->HasWindow());
+}
+
+// The game's start on a config folder that is a file system of its own, in
+// a child process with a mount namespace of its own. The text of the error
+// box; "skip" where the system allows no such mount.
+std::string PathFileBoxOnFileSystem(const std::filesystem::path& folder, unsigned long flags, const char* options) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) {
+        return "skip";
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        std::string said = "skip";
+        if (::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+            ::mount("tmpfs", folder.c_str(), "tmpfs", flags, options) == 0) {
+            ::setenv("VORN_CONFIG_DIR", folder.c_str(), 1);
+            platform::UseHeadlessBackend();
+            VornRunOptions run;
+            run.frameLimit = 1;
+            RunVorn(run);
+            const auto& boxes = platform::CurrentHeadless()->MessageBoxes();
+            said = boxes.empty() ? "no box" : boxes[0].second;
+        }
+        static_cast<void>(::write(pipeEnds[1], said.data(), said.size()));
+        ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    std::string said;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+        said.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(pipeEnds[0]);
+    ::waitpid(child, nullptr, 0);
+    return said;
+}
+
+TEST_F(FormTest, APathFileThatCannotBeWrittenSaysWhy) {
+    const std::string pathFile = (configDir / kPathFileName).string();
+    const struct {
+        const char* what;
+        unsigned long flags;
+        const char* options;
+        std::string box;
+    } cases[] = {
+        {"no space left", 0, "nr_inodes=1", "Cannot write file: No space left on device\n" + pathFile},
+        {"a read-only file system", MS_RDONLY, "", "Cannot write file: Read-only file system\n" + pathFile},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string said = PathFileBoxOnFileSystem(configDir, c.flags, c.options);
+        if (said == "skip") {
+            GTEST_SKIP() << "no mount namespace here for " << c.what;
+        }
+        EXPECT_EQ(said, c.box);
+    }
 }
 
 }  // namespace

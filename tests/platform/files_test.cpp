@@ -69,33 +69,39 @@ TEST(ReadFileTest, PrefixReadsExactlyTheBytesAskedFor) {
     EXPECT_EQ(platform::ReadFilePrefix(dir / "role.dat", 10).size(), 10u);
 }
 
-TEST(ReadFileTest, FailuresRaiseTheInputOutputError) {
+// The error names the file as this system finds it: its full path, with '/'
+// and the case found on disk.
+TEST(ReadFileTest, FailuresRaiseTheInputOutputErrorNamingTheFullPath) {
     TempDir dir;
-    dir.Write("short.dat", "12345");
-    std::filesystem::create_directory(dir / "folder");
+    dir.Write("Data/short.dat", "12345");
+    std::filesystem::create_directory(dir / "Data/folder");
+    const ScopedCurrentDirectory inside(dir.path());
     struct Case {
-        std::string path;
+        std::string gamePath;
         std::string message;
+        std::string path;
     };
     const Case cases[] = {
-        {dir / "missing.dat", "File not found"},
-        {dir / "nodir\\missing.dat", "File not found"},
-        {dir / "folder", "File access denied"},
+        {"data\\missing.dat", "File not found", dir / "Data/missing.dat"},
+        {"data\\nodir\\missing.dat", "File not found", dir / "Data/nodir/missing.dat"},
+        {"DATA\\folder", "File access denied", dir / "Data/folder"},
+        {dir / "Data\\x.dat", "File not found", dir / "Data/x.dat"},
     };
     for (const Case& c : cases) {
         try {
-            platform::ReadWholeFile(c.path);
-            ADD_FAILURE() << c.path << " was read";
+            platform::ReadWholeFile(c.gamePath);
+            ADD_FAILURE() << c.gamePath << " was read";
         } catch (const platform::InOutError& error) {
-            EXPECT_EQ(error.what(), c.message) << c.path;
+            EXPECT_EQ(error.what(), c.message) << c.gamePath;
             EXPECT_EQ(error.path(), c.path);
         }
     }
     try {
-        platform::ReadFilePrefix(dir / "short.dat", 6);
+        platform::ReadFilePrefix("data\\short.dat", 6);
         ADD_FAILURE() << "a short file was read";
     } catch (const platform::InOutError& error) {
         EXPECT_STREQ(error.what(), "Read beyond end of file");
+        EXPECT_EQ(error.path(), dir / "Data/short.dat");
     }
 }
 
