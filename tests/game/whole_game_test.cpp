@@ -10,21 +10,16 @@
 
 namespace {
 
-bool BoardsBuilt() {
+void RequireBoards() {
     for (const char* file : {R"(data\dat\path01.dat)", R"(data\dat\path02.dat)", R"(data\dat\stock.dat)"}) {
-        if (!platform::FileExists(file)) {
-            return false;
-        }
+        ASSERT_TRUE(platform::FileExists(file)) << file << " is not built: the content builder failed";
     }
-    return true;
 }
 
 // Four computer-run seats play 1200-day games on each board to their end:
 // no hang, no crash, and the record keeps to the rules after every tick.
 TEST(WholeGame, FourComputerSeatsPlayEachBoardToItsEnd) {
-    if (!BoardsBuilt()) {
-        GTEST_SKIP() << "the boards are not built";
-    }
+    ASSERT_NO_FATAL_FAILURE(RequireBoards());
     wholegame::Session session;
     for (const uint8_t mapNo : {1, 2}) {
         SCOPED_TRACE(mapNo);
@@ -55,9 +50,7 @@ TEST(WholeGame, FourComputerSeatsPlayEachBoardToItsEnd) {
 // Every month after the first still pays its interest and shows the ranking,
 // once, whether or not its 1st was seen.
 TEST(WholeGame, TwoComputerSeatsGetTheInterestAndRankingOfEveryMonthOnce) {
-    if (!BoardsBuilt()) {
-        GTEST_SKIP() << "the boards are not built";
-    }
+    ASSERT_NO_FATAL_FAILURE(RequireBoards());
     using Month = std::pair<int, int>;  // year, month
     const auto monthOf = [](uint32_t day) {
         const GameDate date = DateOfDay(day);
