@@ -2,8 +2,10 @@
 // fixed text and each formatted message, at its widest real values (the
 // longest name, the longest land and company names of both boards, the
 // largest numbers the rules produce), drawn with the built fonts at the
-// place the game draws it. Message boxes are opened through the routines the
-// game calls, so their place and picture are the real ones.
+// place the game draws it. A notice's text comes from the routine that forms
+// it for the game (game/rules/notices.h), so a message that grows in the
+// game grows here; message boxes are opened through the routines the game
+// calls, so their place and picture are the real ones.
 //
 // A text's ink is found by drawing it alone on an empty canvas larger than
 // the screen, so ink that would be clipped at the screen's edge still counts.
