@@ -17,34 +17,42 @@ void RequireBoards() {
 }
 
 // Four computer-run seats play 1200-day games on each board to their end,
-// each game with frames of other lengths, so the draws taken from the clock
-// differ: no hang, no crash, and the record keeps to the rules after every
-// tick.
-TEST(WholeGame, FourComputerSeatsPlayEachBoardToItsEnd) {
+// each seed giving frames of other lengths, so the draws taken from the
+// clock differ: no hang, no crash, and the record keeps to the rules after
+// every tick. One test a seed, so that they run side by side.
+class WholeGameSeed : public testing::TestWithParam<uint32_t> {};
+
+TEST_P(WholeGameSeed, FourComputerSeatsPlayEachBoardToItsEnd) {
+    ASSERT_NO_FATAL_FAILURE(RequireBoards());
+    const uint32_t seed = GetParam();
+    wholegame::Session session;
+    for (const uint8_t mapNo : {1, 2}) {
+        SCOPED_TRACE("board " + std::to_string(mapNo));
+        const wholegame::Result result = session.Play(
+            {.mapNo = mapNo, .dayLimit = 1200, .seats = 4, .moneyLevel = 2, .checkRules = true, .afterTick = {},
+             .seed = seed});
+        EXPECT_NE(result.end, wholegame::End::Stalled) << "day " << result.days << ", turn " << result.turns;
+        EXPECT_EQ(result.broken, "");
+        EXPECT_GT(result.turns, 40u);
+        if (result.end == wholegame::End::DayLimit) {
+            EXPECT_EQ(result.days, 1201u);
+        }
+        std::printf("board %d, seed %u: %s after %u days, %u turns, %llu frames\n", mapNo, seed,
+                    result.end == wholegame::End::DayLimit   ? "day limit"
+                    : result.end == wholegame::End::LastSeat ? "one seat left"
+                    : result.end == wholegame::End::NoPerson ? "no person's seat left"
+                                                             : "stalled",
+                    result.days, result.turns, static_cast<unsigned long long>(result.frames));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FourSeeds, WholeGameSeed, testing::Values(1u, 2u, 3u, 4u));
+
+// A short limit is reached before anyone runs out of money: the final
+// ranking opens on the day after the last.
+TEST(WholeGame, AShortLimitEndsOnTheDayAfterTheLast) {
     ASSERT_NO_FATAL_FAILURE(RequireBoards());
     wholegame::Session session;
-    for (const uint32_t seed : {1u, 2u, 3u, 4u}) {
-        for (const uint8_t mapNo : {1, 2}) {
-            SCOPED_TRACE("board " + std::to_string(mapNo) + ", seed " + std::to_string(seed));
-            const wholegame::Result result = session.Play(
-                {.mapNo = mapNo, .dayLimit = 1200, .seats = 4, .moneyLevel = 2, .checkRules = true, .afterTick = {},
-                 .seed = seed});
-            EXPECT_NE(result.end, wholegame::End::Stalled) << "day " << result.days << ", turn " << result.turns;
-            EXPECT_EQ(result.broken, "");
-            EXPECT_GT(result.turns, 40u);
-            if (result.end == wholegame::End::DayLimit) {
-                EXPECT_EQ(result.days, 1201u);
-            }
-            std::printf("board %d, seed %u: %s after %u days, %u turns, %llu frames\n", mapNo, seed,
-                        result.end == wholegame::End::DayLimit   ? "day limit"
-                        : result.end == wholegame::End::LastSeat ? "one seat left"
-                        : result.end == wholegame::End::NoPerson ? "no person's seat left"
-                                                                 : "stalled",
-                        result.days, result.turns, static_cast<unsigned long long>(result.frames));
-        }
-    }
-    // A short limit is reached before anyone runs out of money: the final
-    // ranking opens on the day after the last.
     const wholegame::Result shortGame = session.Play(1, 100, true);
     EXPECT_EQ(shortGame.end, wholegame::End::DayLimit);
     EXPECT_EQ(shortGame.days, 101u);
