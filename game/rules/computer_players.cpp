@@ -1,3 +1,4 @@
+#include "game/rules/notices.h"
 #include "game/rules/computer_players.h"
 
 #include <algorithm>
@@ -46,20 +47,7 @@ void Notify(const std::string& text) {
 std::string NameOf(const T_PlayerData& player) { return FieldText(player.Name); }
 
 std::string BuiltText(const T_LandData& land, int seat, int32_t paid) {
-    std::string text = FormatText("地名 : %s\\n", FieldText(land.LandName).c_str());
-    if (GameData.Status[seat].HalfPriceDays > 0) {
-        text += platform::Utf8ToBig5("蓋屋半價\\n");
-    }
-    return text + FormatText("加蓋費用 : %d\\n", paid);
-}
-
-const char* CasinoHeading(int32_t landType) {
-    switch (landType) {
-        case ltCasinoBeginner: return "初級賭場\\n";
-        case ltCasinoFirst: return "一級賭場\\n";
-        case ltCasinoDark: return "暗黑賭場\\n";
-        default: return "";
-    }
+    return BuiltNotice(FieldText(land.LandName), GameData.Status[seat].HalfPriceDays > 0, paid);
 }
 
 bool IsBuyableLot(int32_t landType) { return landType == ltGoldLot || landType == ltLot; }
@@ -101,8 +89,7 @@ void BuyShares(T_PlayerData& player) {
                               : 0;
         holding.Shares += shares;
         player.Deposit = ClampedSum(player.Deposit, -int64_t{cost});
-        Notify(FormatText("『 %s 』買進%s\\n『 %d 』張股票", NameOf(player).c_str(),
-                          FieldText(holding.StockName).c_str(), shares));
+        Notify(SharesTradedNotice(NameOf(player), FieldText(holding.StockName), shares, true));
         return;
     }
 }
@@ -117,8 +104,7 @@ void SellShares(T_PlayerData& player) {
             continue;
         }
         player.Deposit = ClampedSum(player.Deposit, ClampedAmount(holding.Shares * (price / 100.0)));
-        Notify(FormatText("『 %s 』賣出%s\\n『 %d 』張股票", NameOf(player).c_str(),
-                          FieldText(holding.StockName).c_str(), holding.Shares));
+        Notify(SharesTradedNotice(NameOf(player), FieldText(holding.StockName), holding.Shares, false));
         holding.Shares = 0;
         holding.AvgCost = 0;
     }
@@ -161,8 +147,7 @@ void ComputerBuyOrBuild(int32_t landIndex, int32_t landType) {
             GameMain->SetBuildingFrame(land.GroundNo, static_cast<int16_t>(land.Owner), 0);
             GameMain->AddMoney(static_cast<int16_t>(c), -land.Price);
             ++player.LandsOwned;
-            Notify(FormatText("購買『 %s 』\\n", FieldText(land.LandName).c_str()) +
-                   FormatText("費用『 %d 』\\n", land.Price));
+            Notify(LandBoughtNotice(FieldText(land.LandName), land.Price));
         }
         return;
     }
@@ -196,12 +181,12 @@ void ComputerBank() {
         const int32_t moved = player.Deposit - half;
         player.Deposit -= moved;
         player.Cash += moved;
-        Notify(FormatText("『 %s 』\\n提款 %d", NameOf(player).c_str(), moved));
+        Notify(BankMoveNotice(NameOf(player), moved, true));
     } else if (half > player.Deposit) {
         const int32_t moved = player.Cash - half;
         player.Cash -= moved;
         player.Deposit += moved;
-        Notify(FormatText("『 %s 』\\n存款 %d", NameOf(player).c_str(), moved));
+        Notify(BankMoveNotice(NameOf(player), moved, false));
     }
 }
 
@@ -236,7 +221,7 @@ void ComputerCardShop() {
         ++sold;
     }
     if (sold > 0) {
-        Notify(FormatText("『 %s 』\\n賣出『 %d 』張卡片", NameOf(player).c_str(), sold));
+        Notify(CardsTradedNotice(NameOf(player), sold, false));
     }
 
     const int32_t kind = RandomPlusTick(11, 11) + 1;
@@ -250,7 +235,7 @@ void ComputerCardShop() {
         ++player.CardCount;
         GameMain->AddMoney(static_cast<int16_t>(c), -price);
         GameMain->SortCards(static_cast<int16_t>(c));
-        Notify(FormatText("『 %s 』\\n買進『 %d 』張卡片", NameOf(player).c_str(), 1));
+        Notify(CardsTradedNotice(NameOf(player), 1, true));
     }
 }
 
@@ -311,17 +296,14 @@ void ComputerCasinoLow(int16_t seatIndex, int32_t landType) {
         win += static_cast<int32_t>(Tick() % 100) * 10;
     }
     int32_t add = RandomPlusTick(1000, 300);
-    std::string text = platform::Utf8ToBig5(CasinoHeading(landType));
-    text += FormatText(win >= 0 ? "『 %s 』贏得『 %d 』\\n彩金增加『 %d 』\\n目前累積彩金『 %d 』\\n"
-                                : "『 %s 』輸掉『 %d 』\\n彩金增加『 %d 』\\n目前累積彩金『 %d 』\\n",
-                       NameOf(player).c_str(), win, add, GameData.Jackpot);
+    std::string text = CasinoLowNotice(landType, NameOf(player), win, add, GameData.Jackpot);
     if (GameData.Jackpot > 2000 && win > 0) {
         const int32_t draw = RandomPlusTick(1000, 100);
         if (draw == 49 || draw == 99) {
             win += GameData.Jackpot;
             GameData.Jackpot = 100;
             add = 0;
-            text += platform::Utf8ToBig5("<< 彩金開出 >>");
+            text += JackpotWonLine();
         }
     }
     T_PlayerData& current = GameData.Players[CurrentSeat()];
@@ -349,8 +331,6 @@ void ComputerCasinoMid(int16_t seatIndex, int32_t landType) {
     }
     T_PlayerData& current = GameData.Players[CurrentSeat()];
     current.Cash = ClampedSum(current.Cash, win);
-    Notify(platform::Utf8ToBig5(CasinoHeading(landType)) +
-           FormatText(win >= 0 ? "『 %s 』贏得『 %d 』\\n" : "『 %s 』輸掉『 %d 』\\n",
-                      NameOf(player).c_str(), win));
+    Notify(CasinoMidNotice(landType, NameOf(player), win));
     EndTurn(kComputerEndPause);
 }

@@ -1,3 +1,4 @@
+#include "game/rules/notices.h"
 #include "game/rules/end_of_game.h"
 
 #include <algorithm>
@@ -48,9 +49,8 @@ void SellShares(int i) {
         player.Holdings[k].Shares = 0;
     }
     GameMain->PlaySound(kAuctionSound);
-    ShowMsgBoxTime(FormatText("『 %s 』面臨倒閉\\n法院強制拍賣有價證券\\n共計『 %d 』",
-                              FieldText(player.Name).c_str(), player.StockValue),
-                   MsgBoxTime, 0, 0, BoardBackground());
+    ShowMsgBoxTime(SharesAuctionNotice(FieldText(player.Name), player.StockValue), MsgBoxTime, 0, 0,
+                   BoardBackground());
     player.StockValue = 0;
 }
 
@@ -64,10 +64,8 @@ bool SellFirstLand(int i) {
         }
         const int32_t value = AuctionValue(land);
         GameMain->PlaySound(kAuctionSound);
-        ShowMsgBox3Time(FormatText("『 %s 』面臨倒閉\\n法院強制拍賣『 %s 』\\n共計『 %d 』",
-                                   FieldText(player.Name).c_str(), FieldText(land.LandName).c_str(),
-                                   value),
-                        MsgBoxTime, BoardBackground());
+        ShowMsgBox3Time(LandAuctionNotice(FieldText(player.Name), FieldText(land.LandName), value), MsgBoxTime,
+                        BoardBackground());
         GameMain->AddMoney(static_cast<int16_t>(i), value);
         ClearLand(land);
         --player.LandsOwned;

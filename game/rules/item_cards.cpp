@@ -1,3 +1,4 @@
+#include "game/rules/notices.h"
 #include "game/rules/item_cards.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ constexpr const char* kCardNames[kCardSlots] = {
 void Report(const std::string& text) { ShowMsgBoxTime(text, MsgBoxTime, 0, 0, BoardBackground()); }
 
 std::string UsedText(const T_PlayerData& user, int32_t kind) {
-    return FormatText("『 %s 』使用『%s』\\n", FieldText(user.Name).c_str(), platform::Utf8ToBig5(CardName(kind)).c_str());
+    return CardUsedLine(FieldText(user.Name), kind);
 }
 
 // A running boom or crash lasts three more days; a new one lasts three.
@@ -106,8 +107,7 @@ bool BuyLandByForce(int32_t user) {
     GameMain->AddMoney(static_cast<int16_t>(user), static_cast<int32_t>(-price));
     land.Owner = userNo;
     GameMain->SetBuildingFrame(land.GroundNo, static_cast<int16_t>(land.Owner), -1);
-    Report(UsedText(buyer, ckBuyLand) + platform::Utf8ToBig5("強制購買該土地及建築!\\n") +
-           FormatText("購買金額『%d』\\n", static_cast<int32_t>(price)));
+    Report(ForcedPurchaseNotice(FieldText(buyer.Name), static_cast<int32_t>(price)));
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "game/pauses/board_background.h"
+#include "game/rules/notices.h"
 #include "game/rules/land_rules.h"
 
 #include <algorithm>
@@ -14,8 +15,8 @@
 #include "game/rules/rules_basics.h"
 #include "game/rules/rules_text.h"
 #include "game/rules/turn_machine.h"
-#include "game/screens/game_play.h"
 #include "game/screens/chance_destiny.h"
+#include "game/screens/game_play.h"
 #include "game/screens/pending_screens.h"
 #include "game/screens/select_building.h"
 #include "game/vorn_main.h"
@@ -280,8 +281,7 @@ void PayToll(int32_t landIndex) {
     }
     const TollBill bill = ComputeToll(landIndex);
     T_PlayerData& owning = GameData.Players[owner];
-    const std::string text = LandNameOf(land) + FormatText("\\n付過路費『 %d 』\\n", bill.Toll) +
-                             FormatText("給『 %s 』\\n", FieldText(owning.Name).c_str()) + bill.Notes;
+    const std::string text = TollNotice(LandNameOf(land), bill.Toll, FieldText(owning.Name), bill.Notes);
     GameMain->AddMoney(static_cast<int16_t>(visitor), -bill.Toll);
     // The owner is paid into the bank, not into cash.
     owning.Deposit = ClampedSum(owning.Deposit, bill.Toll);

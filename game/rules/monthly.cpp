@@ -1,4 +1,5 @@
 #include "game/pauses/board_background.h"
+#include "game/rules/notices.h"
 #include "game/rules/monthly.h"
 
 #include <algorithm>
@@ -53,8 +54,7 @@ void PayInterest() {
     GameData.PriceIndex = ClampedPriceIndex(GameData.PriceIndex + rise);
     const int32_t rate = static_cast<int32_t>(platform::GetTickCount() % 10 + 5);
 
-    std::string text = FormatText("    銀行發放利息\\n");
-    text += FormatText("利率 『 %d 』%% \\n", rate);
+    std::string text = InterestHeading(rate);
     for (int seat = 0; seat < SeatCount(); ++seat) {
         if (GameData.Status[seat].Bankrupt != 0) {
             continue;
@@ -64,7 +64,7 @@ void PayInterest() {
         player.Deposit = ClampedSum(player.Deposit, int64_t{player.Deposit} * rate / 100);
         // A deposit at the money bound earns no more: the notice shows what was paid.
         const int32_t interest = player.Deposit - before;
-        text += FormatText("『 %s 』\\n    存款增加『 %d 』\\n", FieldText(player.Name).c_str(), interest);
+        text += InterestLine(FieldText(player.Name), interest);
     }
     GameMain->PlaySound(kInterestSound);
     ShowMsgBox2Time(text, MsgBoxTime, BoardBackground());
@@ -98,11 +98,11 @@ void StartTileBonus() {
     std::string text;
     if (level == kTaxLevel) {
         amount = static_cast<int32_t>(-((int64_t{player.Cash} + player.Deposit) / 1000));
-        text = FormatText("童話王國徵收 1/1000 的營業稅\\n繳納『 %d 』稅金", std::abs(amount));
+        text = TaxNotice(std::abs(amount));
         GameMain->PlaySound(kTaxSound);
     } else {
         amount = kSubsidy[static_cast<size_t>(level)] * (GameData.MapNo == 2 ? 2 : 1);
-        text = FormatText("童話王國獎勵民間企業投資\\n贊助『 %d 』投資金", amount);
+        text = SubsidyNotice(amount);
         GameMain->PlaySound(kSubsidySound);
     }
     // Straight into cash: a tax above the cash leaves it negative and the

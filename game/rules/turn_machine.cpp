@@ -1,4 +1,5 @@
 #include "game/pauses/board_background.h"
+#include "game/rules/notices.h"
 #include "game/rules/turn_machine.h"
 
 #include <algorithm>
@@ -20,8 +21,8 @@
 #include "game/rules/rules_basics.h"
 #include "game/rules/rules_text.h"
 #include "game/rules/stock_market_model.h"
-#include "game/screens/game_play.h"
 #include "game/screens/bank.h"
+#include "game/screens/game_play.h"
 #include "game/screens/pending_screens.h"
 #include "game/screens/stock_market.h"
 #include "game/screens/store.h"
@@ -126,7 +127,7 @@ void RunSleepCountDown(int seatIndex, bool rolled) {
 
 void ShowSleepNotice(int seatIndex) {
     const T_PlayerData& player = GameData.Players[seatIndex];
-    const std::string text = FormatText("『 %s 』沉睡中!", FieldText(player.Name).c_str());
+    const std::string text = SleepNotice(FieldText(player.Name));
     if (player.Computer == 1) {
         GameMain->PlaySound(kComputerSound);
         ShowMsgBoxTime(text, MsgBoxTime, 0, 0, BoardBackground());

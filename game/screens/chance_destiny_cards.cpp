@@ -7,6 +7,7 @@
 #include "game/pauses/board_background.h"
 #include "game/record/game_state.h"
 #include "game/record/game_tables.h"
+#include "game/rules/notices.h"
 #include "game/rules/rules_basics.h"
 #include "game/rules/rules_text.h"
 #include "game/rules/stock_market_model.h"
@@ -113,8 +114,8 @@ void KnockDownBuilding(uint8_t card, int32_t player) {
         if (GameMain != nullptr) {
             GameMain->SetBuildingFrame(land.GroundNo, static_cast<int16_t>(land.Owner), static_cast<int16_t>(land.Level));
         }
-        const char* pattern = card == kLoseFloor ? "『 %s 』房屋減少一層!\\n" : "『 %s 』房屋全毀!\\n";
-        ShowMsgBoxTime(FormatText(pattern, FieldText(land.LandName).c_str()), MsgBoxTime, 0, 0, BoardBackground());
+        ShowMsgBoxTime(HouseLostNotice(FieldText(land.LandName), card != kLoseFloor), MsgBoxTime, 0, 0,
+                       BoardBackground());
         return;
     }
 }

@@ -12,6 +12,7 @@
 #include "game/boxes/msg_box.h"
 #include "game/record/game_state.h"
 #include "game/record/game_tables.h"
+#include "game/rules/notices.h"
 #include "game/rules/rules_basics.h"
 #include "game/rules/rules_text.h"
 #include "game/screens/casino_common.h"
@@ -283,7 +284,7 @@ void T_Gamble_03::DrawSecond() {
     const uint8_t seat = DealSeat;
     if (InGame(seat) && GameData.Players[seat - 1].Computer == 0) {
         if (TextObj != nullptr) {
-            const std::string prompt = FormatText("『 %s 』請抽牌", FieldText(GameData.Players[seat - 1].Name).c_str());
+            const std::string prompt = DuelPrompt(FieldText(GameData.Players[seat - 1].Name));
             const bool bright = platform::GetTickCount() % 1000 <= 500;
             TextObj->ShowText18(prompt, kPromptX, kPromptY,
                                 bright ? kWhite : static_cast<int32_t>(zo_ARGB(0, 255, 255, 80)));
@@ -349,10 +350,10 @@ void T_Gamble_03::ShowOutcome() {
     GameMain->PlaySound(kResultSound);
     DrawDeck(-1, true);
     if (InGame(Winner)) {
-        std::string text = FormatText("『 %s 』大獲全勝\\n", FieldText(GameData.Players[Winner - 1].Name).c_str());
+        std::string text = DuelWinnerHeading(FieldText(GameData.Players[Winner - 1].Name));
         for (int seat = 1; seat <= SeatCount(); ++seat) {
             if (seat != Winner && InGame(seat)) {
-                text += FormatText("獲得『 %s 』\\n", StakeText[static_cast<size_t>(seat)].c_str());
+                text += DuelStakeLine(StakeText[static_cast<size_t>(seat)]);
             }
         }
         ShowMsgBoxTime(text, MsgBoxTimeLong, 0, kResultBoxY, T_UI_Event::Bind(this, &T_Gamble_03::DrawAsBackground));

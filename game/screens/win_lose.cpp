@@ -13,6 +13,8 @@
 #include "game/pauses/board_background.h"
 #include "game/pauses/wait_time.h"
 #include "game/record/game_state.h"
+#include "game/rules/notices.h"
+#include "game/rules/rules_text.h"
 #include "game/rules/turn_machine.h"
 #include "game/screens/game_play.h"
 #include "game/screens/main_menu.h"
@@ -140,11 +142,7 @@ void T_WinLose::RunBankrupt() {
         }
     }
     if (Player >= 1 && Player <= kSeatCount) {
-        const char* name = GameData.Players[Player - 1].Name;
-        const std::string text = platform::Utf8ToBig5("『 ") +
-                                 std::string(name, strnlen(name, sizeof GameData.Players[0].Name)) +
-                                 platform::Utf8ToBig5(" 』破產!");
-        TextObj->ShowText18(text, kNameX, kNameY, kWhite);
+        TextObj->ShowText18(BankruptNotice(FieldText(GameData.Players[Player - 1].Name)), kNameX, kNameY, kWhite);
     }
     GameMain->DrawMouseClick(kBankruptMarkerX, kBankruptMarkerY);
     CloseOnClick();

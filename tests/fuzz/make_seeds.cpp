@@ -14,6 +14,7 @@
 #include "engine/man_format.h"
 #include "engine/map_format.h"
 #include "engine/movie_format.h"
+#include "game/record/game_data.h"
 
 namespace fs = std::filesystem;
 
@@ -99,6 +100,56 @@ void CopySmallest(const fs::path& data, const std::string& folder, const std::st
 
 }  // namespace
 
+// One damage of fuzz_save_slot's input: the 16-bit offset of a field in the
+// save image, then four bytes laid over it (xor).
+std::vector<uint8_t> Patch(size_t offset, uint32_t flip) {
+    return {static_cast<uint8_t>(offset), static_cast<uint8_t>(offset >> 8),   static_cast<uint8_t>(flip),
+            static_cast<uint8_t>(flip >> 8), static_cast<uint8_t>(flip >> 16), static_cast<uint8_t>(flip >> 24)};
+}
+
+constexpr size_t PlayerField(int seat, size_t field) {
+    return offsetof(T_GameData, Players) + sizeof(T_PlayerData) * static_cast<size_t>(seat) + field;
+}
+
+constexpr size_t LandField(int land, size_t field) {
+    return offsetof(T_GameData, Lands) + sizeof(T_LandData) * static_cast<size_t>(land) + field;
+}
+
+// Damages to the fields the loader checks and the game then plays with.
+void WriteSaveSlotSeeds(const fs::path& folder) {
+    struct Seed {
+        const char* name;
+        size_t offset;
+        uint32_t flip;
+    };
+    const Seed seeds[] = {
+        {"seat_count", offsetof(T_GameData, PlayerCount), 0x06},
+        {"board_number", offsetof(T_GameData, MapNo), 0x03},
+        {"current_seat", offsetof(T_GameData, CurPlayerNo), 0x07},
+        {"day_count", offsetof(T_GameData, DayCount), 0x00100000},
+        {"price_index", offsetof(T_GameData, PriceIndex), 0x7F000000},
+        {"land_count", offsetof(T_GameData, LandCount), 0x0100},
+        {"land_owner", LandField(5, offsetof(T_LandData, Owner)), 0x07},
+        {"land_level", LandField(5, offsetof(T_LandData, Level)), 0x09},
+        {"cash_sign", PlayerField(0, offsetof(T_PlayerData, Cash)), 0x80000000},
+        {"card_count", PlayerField(1, offsetof(T_PlayerData, CardCount)), 0x7F},
+        {"card_kind", PlayerField(0, offsetof(T_PlayerData, Cards)), 0x0F},
+        {"stock_price", offsetof(T_GameData, StockStates), 0x7F800000},
+        {"history_count", offsetof(T_GameData, HistoryCount), 0x0200},
+        {"figure_tile", offsetof(T_GameData, Moves) + offsetof(T_PlayerMove, Tile), 0x4000},
+    };
+    Write(folder / "base_game", {});
+    std::vector<uint8_t> all;
+    for (const Seed& seed : seeds) {
+        const std::vector<uint8_t> patch = Patch(seed.offset, seed.flip);
+        Write(folder / seed.name, patch);
+        if (all.size() < 4 * patch.size()) {
+            all.insert(all.end(), patch.begin(), patch.end());
+        }
+    }
+    Write(folder / "first_four_together", all);
+}
+
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: make_seeds <built data folder> <corpus folder>\n");
@@ -152,5 +203,6 @@ int main(int argc, char** argv) {
 
     CopySmallest(data, "dat", "monthtalk04.txt", out / "fuzz_tokenizer");
     CopySmallest(data, "dat", "point01.txt", out / "fuzz_tokenizer");
+    WriteSaveSlotSeeds(out / "fuzz_save_slot");
     return 0;
 }

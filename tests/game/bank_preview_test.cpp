@@ -20,7 +20,7 @@
 
 namespace {
 
-class BankPreview : public gametest::BuiltBoardTest {
+class BankPictures : public gametest::BuiltBoardTest {
 protected:
     void SetUp() override {
         BuiltBoardTest::SetUp();
@@ -51,7 +51,7 @@ protected:
     }
 };
 
-TEST_F(BankPreview, BankDuringAnEntry) {
+TEST_F(BankPictures, BankDuringAnEntry) {
     GameData.Players[0].Cash = 18250;
     GameData.Players[0].Deposit = 36400;
     OpenBank();
@@ -68,7 +68,7 @@ TEST_F(BankPreview, BankDuringAnEntry) {
     Write("bank_choice.png");
 }
 
-TEST_F(BankPreview, CardsOverTheBoard) {
+TEST_F(BankPictures, CardsOverTheBoard) {
     // The cards with the longest one-line texts: chance 5 and destiny 13,
     // whose ends come near the click marker.
     for (const auto& [kind, ms, file] : {std::tuple{1, 4u, "chance_card.png"}, std::tuple{2, 2u, "destiny_card.png"}}) {

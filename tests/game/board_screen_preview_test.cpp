@@ -24,12 +24,10 @@
 
 namespace {
 
-class BoardScreenPreview : public gametest::EngineTest {
+class BoardScreenPictures : public gametest::EngineTest {
 protected:
     void SetUp() override {
-        if (!platform::FileExists(R"(data\dat\path01.dat)")) {
-            GTEST_SKIP() << "The boards are not built.";
-        }
+        ASSERT_TRUE(platform::FileExists(R"(data\dat\path01.dat)")) << "data/dat/path01.dat is not built: the content builder failed";
         EngineTest::SetUp();
         gametest::NewGame setup;
         setup.seats = {{0, false}, {3, true}, {5, true}, {6, false}};
@@ -96,7 +94,7 @@ protected:
     }
 };
 
-TEST_F(BoardScreenPreview, MessageBoxOverAPersonsDiceWait) {
+TEST_F(BoardScreenPictures, MessageBoxOverAPersonsDiceWait) {
     RunFrames(40);
     // The turn machine asks for the roll again on every tick of the wait.
     WaitDice = 255;
@@ -110,7 +108,7 @@ TEST_F(BoardScreenPreview, MessageBoxOverAPersonsDiceWait) {
     EXPECT_EQ(GameData.Moves[0].Steps, 0);
 }
 
-TEST_F(BoardScreenPreview, TooltipOfAResidentLand) {
+TEST_F(BoardScreenPictures, TooltipOfAResidentLand) {
     RunFrames(40);
     // Rest the mouse on the first owned building found on screen.
     bool found = false;
@@ -131,7 +129,7 @@ TEST_F(BoardScreenPreview, TooltipOfAResidentLand) {
     Write("board_screen_tooltip.png");
 }
 
-TEST_F(BoardScreenPreview, LabelsOfFiguresSharingALandAndATooltipAtTheEdge) {
+TEST_F(BoardScreenPictures, LabelsOfFiguresSharingALandAndATooltipAtTheEdge) {
     // Seats 2, 3 and 4 played by the computer, all on the start square with
     // seat 1, where the view stays.
     GameData.Players[3].Computer = 1;

@@ -18,7 +18,7 @@
 namespace boxes_test {
 namespace {
 
-class BoxesPreviewTest : public ScreenTest {
+class BoxesPictures : public ScreenTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -30,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(BoxesPreviewTest, QuestionOverTheDiceOnTheBoard) {
+TEST_F(BoxesPictures, QuestionOverTheDiceOnTheBoard) {
     // A few lands before the start square, so that the view (which stays on
     // the other figures at the start) shows it beside the box, not under it.
     constexpr int kTile = 45;
@@ -54,7 +54,7 @@ TEST_F(BoxesPreviewTest, QuestionOverTheDiceOnTheBoard) {
     EXPECT_TRUE(Headless().WriteLastFramePng("preview/boxes.png"));
 }
 
-TEST_F(BoxesPreviewTest, WidestTextsOfTheTallAndTheMediumBox) {
+TEST_F(BoxesPictures, WidestTextsOfTheTallAndTheMediumBox) {
     const std::string name = platform::Utf8ToBig5("灰姑娘仙杜拉");
     std::copy(name.begin(), name.end(), GameData.Players[0].Name);
     // The golden plot with the largest department-store toll, for sale.

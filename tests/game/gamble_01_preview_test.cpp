@@ -18,7 +18,9 @@ void Write(const std::string& name) {
     ASSERT_TRUE(platform::WritePngRgb565("preview/" + name, GData.BackBuffer, GData.ScreenW, GData.ScreenH));
 }
 
-TEST_F(SlotMachineTest, WritesPreviews) {
+class SlotMachinePictures : public SlotMachineTest {};
+
+TEST_F(SlotMachinePictures, BettingRunningJackpotBannerAndHelp) {
     GameData.Jackpot = 2345;
     Slot().Bets = {2, 0, 5, 1, 0, 12, 3};
     const PicRef button = Slot().Pictures[T_Gamble_01::kBetButton];

@@ -68,11 +68,12 @@ TEST_F(SlotResultTest, TheClockSetsHowManyDrawsAreMadeAndTheLastCounts) {
         const SlotResult result = ChooseSlotResult();
         EXPECT_EQ(result.kind, c.kind) << c.what;
         EXPECT_EQ(result.cell, c.cell) << c.what;
-        uint32_t seed = 0;
+        const uint32_t afterSpin = RandSeed;
+        RandSeed = 0;
         for (int k = 0; k < c.valuesTaken; ++k) {
-            seed = seed * 134775813u + 1u;
+            Random(1000);
         }
-        EXPECT_EQ(RandSeed, seed) << c.what;
+        EXPECT_EQ(afterSpin, RandSeed) << c.what << ": not " << c.valuesTaken << " values taken";
     }
 }
 

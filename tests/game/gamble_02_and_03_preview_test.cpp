@@ -37,7 +37,7 @@ void SeatFourPlayers() {
     }
 }
 
-class CasinoPreview : public gametest::BuiltBoardTest {
+class CasinoPictures : public gametest::BuiltBoardTest {
 protected:
     void TearDown() override {
         if (UI_Manage != nullptr) {
@@ -52,7 +52,7 @@ protected:
     }
 };
 
-TEST_F(CasinoPreview, ChipsOnTheTableAndAThrow) {
+TEST_F(CasinoPictures, ChipsOnTheTableAndAThrow) {
     SeatFourPlayers();
     for (int seat = 0; seat < kSeatCount; ++seat) {
         GameData.Status[seat].ComputerSeat = seat == 1 ? 1 : 0;
@@ -85,7 +85,7 @@ TEST_F(CasinoPreview, ChipsOnTheTableAndAThrow) {
     Write("gamble_02_result.png");
 }
 
-TEST_F(CasinoPreview, APickAndTheCardsTurnedUp) {
+TEST_F(CasinoPictures, APickAndTheCardsTurnedUp) {
     SeatFourPlayers();
     OpenGamble_03();
     ASSERT_NE(Gamble_03, nullptr);

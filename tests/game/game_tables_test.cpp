@@ -3,6 +3,8 @@
 #include <string>
 
 #include "game/record/game_tables.h"
+#include "game/save_slots.h"
+#include "platform/files.h"
 #include "platform/text_encoding.h"
 
 namespace {
@@ -57,12 +59,17 @@ TEST(GameTables, CardTextsKeepTheirLineBreaksAndAmounts) {
     EXPECT_EQ(platform::Big5ToUtf8(ChanceDestinyText()[20]), "中童話樂透彩獎金 5000");
 }
 
-TEST(GameTables, FileNames) {
-    EXPECT_EQ(SoundFile()[1], R"(data\sound\0001.wav)");
-    EXPECT_EQ(SoundFile()[55], R"(data\sound\0055.wav)");
+TEST(GameTables, EverySoundTheGamePlaysIsBuilt) {
+    for (int n = 1; n <= kSoundCount; ++n) {
+        EXPECT_TRUE(platform::FileExists(SoundFile()[n])) << SoundFile()[n];
+    }
+}
+
+// The slots keep the names saved games already have, each a file of its own
+// in the save folder.
+TEST(GameTables, EachSaveSlotIsAFileOfItsOwnInTheSaveFolder) {
     for (int slot = 1; slot <= kSaveSlots; ++slot) {
-        EXPECT_EQ(SaveSlotFile()[slot], std::string("C:\\\\vornsave") + std::to_string(slot));
-        EXPECT_EQ(SaveSlotFile()[slot].size(), 13u);
+        EXPECT_EQ(SaveSlotPath(slot), platform::SaveDirectory() + "/vornsave" + std::to_string(slot));
     }
 }
 

@@ -88,14 +88,12 @@ inline void ExpectMarkerAt(int32_t x, int32_t y) {
     EXPECT_LE(box.bottom, y + marker->OwnY + marker->Height - 1);
 }
 
-// A four-seat game started on the built board GetParam() (1 or 2); skipped
+// A four-seat game started on the built board GetParam() (1 or 2); failed
 // when the boards are not built.
 class OnBuiltBoard : public gametest::EngineTest, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
-        if (!platform::FileExists(R"(data\map\map002.map)")) {
-            GTEST_SKIP() << "The boards are not built.";
-        }
+        ASSERT_TRUE(platform::FileExists(R"(data\map\map002.map)")) << "data/map/map002.map is not built: the content builder failed";
         EngineTest::SetUp();
         gametest::NewGame setup;
         setup.mapNo = static_cast<uint8_t>(GetParam());

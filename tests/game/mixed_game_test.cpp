@@ -210,9 +210,7 @@ protected:
         const uint8_t mapNo = GetParam();
         const std::string board = "data\\dat\\path0" + std::to_string(mapNo) + ".dat";
         for (const std::string& file : {board, std::string(R"(data\dat\stock.dat)")}) {
-            if (!platform::FileExists(file)) {
-                GTEST_SKIP() << file << " is not built";
-            }
+            ASSERT_TRUE(platform::FileExists(file)) << file << " is not built: the content builder failed";
         }
         EngineTest::SetUp();
         MakeController();

@@ -198,9 +198,7 @@ TEST_F(MoneyBounds, TheRankingAddsTotalsPastThirtyTwoBits) {
 // the most it accepts, taken up through the load path and played on by the
 // computer on each board: after every rules tick the record still loads.
 TEST(MoneyBoundsPlay, AKeptGameAtTheBoundsPlaysOnAndStillLoads) {
-    if (!wholegame::BoardsBuilt()) {
-        GTEST_SKIP() << "the boards are not built";
-    }
+    ASSERT_EQ(wholegame::MissingBoardFile(), "") << "is not built: the content builder failed";
     struct Case {
         const char* what;
         int32_t money;  // cash and deposit of every seat

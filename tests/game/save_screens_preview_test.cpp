@@ -13,7 +13,7 @@
 
 namespace {
 
-class SaveScreensPreview : public saveopt_test::RunningGame {
+class SaveScreensPictures : public saveopt_test::RunningGame {
 protected:
     static void Write(const std::string& name) {
         std::filesystem::create_directories("preview");
@@ -28,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(SaveScreensPreview, SaveScreenAndOptions) {
+TEST_F(SaveScreensPictures, SaveScreenAndOptions) {
     T_GameData kept = GameData;
     kept.Year = 1002;
     kept.Month = 11;

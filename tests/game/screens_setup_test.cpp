@@ -250,8 +250,10 @@ protected:
     int16_t Role(int seat) const { return GameData.Players[seat].Role; }
     uint8_t Computer(int seat) const { return GameData.Players[seat].Computer; }
 
-    static bool BoardsBuilt() {
-        return platform::FileExists(R"(data\dat\path01.dat)") && platform::FileExists(R"(data\map\map001.map)");
+    static void RequireBoards() {
+        for (const char* file : {R"(data\dat\path01.dat)", R"(data\map\map001.map)"}) {
+            ASSERT_TRUE(platform::FileExists(file)) << file << " is not built: the content builder failed";
+        }
     }
     // The settings left with `players` seats, then this screen.
     void OpenFromSettings(uint8_t players) {
@@ -344,9 +346,7 @@ TEST_F(CharactersScreen, TheSeatNumberLeavesACrownInSight) {
 }
 
 TEST_F(CharactersScreen, OkStartsTheGameOnTheBoard) {
-    if (!BoardsBuilt()) {
-        GTEST_SKIP() << "the boards are not built";
-    }
+    ASSERT_NO_FATAL_FAILURE(RequireBoards());
     OpenFromSettings(3);
     GameData.Players[1].Role = 5;  // the prince, crowned, in the selected seat
     NewGameRole->Selected = 1;
@@ -405,9 +405,7 @@ private:
 };
 
 TEST_F(CharactersScreen, AMapThatCannotBeReadShowsTheErrorAndGoesBackToTheTitle) {
-    if (!BoardsBuilt()) {
-        GTEST_SKIP() << "the boards are not built";
-    }
+    ASSERT_NO_FATAL_FAILURE(RequireBoards());
     // A game on the first board, kept for loading later.
     OpenFromSettings(2);
     ClickOk();

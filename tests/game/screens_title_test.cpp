@@ -24,9 +24,7 @@ protected:
 };
 
 TEST_F(TitleScreen, NewPlaysThePrologueAndThenOpensTheSettings) {
-    if (!platform::FileExists(kPrologueScript)) {
-        GTEST_SKIP() << "the prologue script is not built";
-    }
+    ASSERT_TRUE(platform::FileExists(kPrologueScript)) << kPrologueScript << " is not built: the content builder failed";
     Frame();
     SavePreview("title");
     ClickOn(MainMenu->NewHoverPic, 50, 480);

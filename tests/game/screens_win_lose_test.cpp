@@ -22,9 +22,7 @@ protected:
     // A three-seat game on the first board, its board screen open.
     void StartBoard() {
         for (const char* file : {R"(data\dat\path01.dat)", R"(data\map\map001.map)"}) {
-            if (!platform::FileExists(file)) {
-                GTEST_SKIP() << "the boards are not built";
-            }
+            ASSERT_TRUE(platform::FileExists(file)) << file << " is not built: the content builder failed";
         }
         gametest::PrepareNewGame({1, {{0, false}, {3, true}, {5, true}}});
         GameMain->StartGame(0);
@@ -34,7 +32,7 @@ protected:
 };
 
 TEST_F(EndScreens, ReturnToMainMenuLeavesOnlyTheTitle) {
-    StartBoard();
+    ASSERT_NO_FATAL_FAILURE(StartBoard());
     OpenGameOver(T_UI_Event(), BoardBackground());
     ShowMsgBox("x", T_UI_Event());
     ASSERT_EQ(ObjectCount(), 3);
@@ -47,7 +45,7 @@ TEST_F(EndScreens, ReturnToMainMenuLeavesOnlyTheTitle) {
 }
 
 TEST_F(EndScreens, TheClickOnGameOverReturnsToTheTitle) {
-    StartBoard();
+    ASSERT_NO_FATAL_FAILURE(StartBoard());
     OpenGameOver(T_UI_Event(ReturnToMainMenu), BoardBackground());
     Frame();
     SavePreview("game_over");
@@ -71,7 +69,7 @@ TEST_F(EndScreens, TheBankruptcyNoticeClosesOnAClickAndEndsOnlyTheFallenSeatsTur
         {"seat 2 had rolled", 2, 3, true},
         {"seat 1 had rolled", 1, 3, false},
     };
-    StartBoard();
+    ASSERT_NO_FATAL_FAILURE(StartBoard());
     GameData.Status[1].Bankrupt = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -99,10 +97,8 @@ TEST_F(EndScreens, TheBankruptcyNoticeClosesOnAClickAndEndsOnlyTheFallenSeatsTur
 }
 
 TEST_F(EndScreens, VictoryPlaysTheWinnersEndingAndItsEndReturnsToTheTitle) {
-    StartBoard();
-    if (!platform::FileExists(R"(data\dat\endstroy04.txt)")) {
-        GTEST_SKIP() << "the endings are not built";
-    }
+    ASSERT_NO_FATAL_FAILURE(StartBoard());
+    ASSERT_TRUE(platform::FileExists(R"(data\dat\endstroy04.txt)")) << "data/dat/endstroy04.txt is not built: the content builder failed";
     GameData.Players[1].Role = 3;
     OpenWin(2, T_UI_Event(ReturnToMainMenu));
     ASSERT_NE(WinLose, nullptr);

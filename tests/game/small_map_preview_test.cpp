@@ -18,7 +18,7 @@
 
 namespace {
 
-class InfoScreensPreview : public infotest::OnBuiltBoard {
+class InfoScreensPictures : public infotest::OnBuiltBoard {
 protected:
     void SetUp() override {
         OnBuiltBoard::SetUp();
@@ -70,7 +70,7 @@ protected:
     }
 };
 
-TEST_P(InfoScreensPreview, SheetAndMiniMapOverTheBoard) {
+TEST_P(InfoScreensPictures, SheetAndMiniMapOverTheBoard) {
     const std::string board = std::to_string(GetParam());
     Write("info_board" + board + ".png");
     OpenPlayerInfo();
@@ -82,6 +82,6 @@ TEST_P(InfoScreensPreview, SheetAndMiniMapOverTheBoard) {
     Write("small_map" + board + ".png");
 }
 
-INSTANTIATE_TEST_SUITE_P(BothBoards, InfoScreensPreview, testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(BothBoards, InfoScreensPictures, testing::Values(1, 2));
 
 }  // namespace

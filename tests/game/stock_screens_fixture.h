@@ -25,9 +25,7 @@ protected:
     void SetUp() override {
         for (const char* file : {R"(data\dat\path01.dat)", R"(data\dat\stock.dat)", R"(data\Ani\Stock.Ani)",
                                  R"(data\Ani\SelectBargain.Ani)", R"(data\Ani\StockBuySell.Ani)"}) {
-            if (!platform::FileExists(file)) {
-                GTEST_SKIP() << file << " is not built: build the content first.";
-            }
+            ASSERT_TRUE(platform::FileExists(file)) << file << " is not built: the content builder failed";
         }
         EngineTest::SetUp();
         gametest::PrepareNewGame({.seats = {{0, false}, {1, true}}});

@@ -2,8 +2,10 @@
 // fixed text and each formatted message, at its widest real values (the
 // longest name, the longest land and company names of both boards, the
 // largest numbers the rules produce), drawn with the built fonts at the
-// place the game draws it. Message boxes are opened through the routines the
-// game calls, so their place and picture are the real ones.
+// place the game draws it. A notice's text comes from the routine that forms
+// it for the game (game/rules/notices.h), so a message that grows in the
+// game grows here; message boxes are opened through the routines the game
+// calls, so their place and picture are the real ones.
 //
 // A text's ink is found by drawing it alone on an empty canvas larger than
 // the screen, so ink that would be clipped at the screen's edge still counts.
@@ -32,6 +34,7 @@
 #include "game/rules/computer_players.h"
 #include "game/rules/item_cards.h"
 #include "game/rules/land_rules.h"
+#include "game/rules/notices.h"
 #include "game/rules/rules_text.h"
 #include "game/screens/chance_destiny.h"
 #include "game/screens/gamble_02.h"
@@ -310,20 +313,30 @@ protected:
         }
     }
 
-    std::vector<Written> Everything();
+    // Checks the texts `texts` gives on both boards.
+    void CheckOnBothBoards(const std::function<std::vector<Written>()>& texts) {
+        for (const uint8_t map : {1, 2}) {
+            SCOPED_TRACE("board " + std::to_string(map));
+            if (map != 1) {
+                StartOnBoard(map);
+            }
+            for (const Written& w : texts()) {
+                Check(w);
+            }
+        }
+    }
 };
 
-// Every text of the game, grouped by the screen that writes it.
-std::vector<Written> TextFitTest::Everything() {
-    std::vector<Written> all;
-    auto add = [&all](std::vector<Written> more) { all.insert(all.end(), more.begin(), more.end()); };
-    auto box = [&add](const std::string& what, const std::function<void()>& show) { add(BoxesOpenedBy(what, show)); };
-    const T_UI_Event board = BoardBackground();
-    const std::string name = NameOfSeat(0);
-    const std::string landName = WidestLandName();
-    const std::string stockName = WidestStockName();
+std::vector<Written> operator+(std::vector<Written> a, const std::vector<Written>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
 
-    // The buy and build questions of every plot.
+// ---- message boxes, their texts formed by the game's own routines ----
+
+// The buy and build questions of every plot.
+std::vector<Written> BuyAndBuildQuestions() {
+    std::vector<Written> all;
     for (int32_t k = 0; k < GameData.LandCount; ++k) {
         T_LandData& land = GameData.Lands[k];
         if (land.LandType != ltGoldLot && land.LandType != ltLot) {
@@ -332,143 +345,155 @@ std::vector<Written> TextFitTest::Everything() {
         const std::string what = "questions on " + platform::Big5ToUtf8(FieldText(land.LandName));
         const T_LandData kept = land;
         land.Owner = 0;
-        box(what, [&] { AskBuyOrBuild(k, land.LandType); });
+        all = all + BoxesOpenedBy(what, [&] { AskBuyOrBuild(k, land.LandType); });
         land.Owner = 1;
         land.Level = 0;
         GameData.Status[0].HalfPriceDays = 3;
         GameData.Status[0].ExtraFloorDays = 3;
-        box(what, [&] { AskBuyOrBuild(k, land.LandType); });
+        all = all + BoxesOpenedBy(what, [&] { AskBuyOrBuild(k, land.LandType); });
         GameData.Status[0].HalfPriceDays = 0;
         GameData.Status[0].ExtraFloorDays = 0;
         land = kept;
     }
+    return all;
+}
 
-    // The computer's notices.
-    box("computer builds", [&] {
-        ShowMsgBoxTime(FormatText("地名 : %s\\n", landName.c_str()) + Big5("蓋屋半價\\n") +
-                           FormatText("加蓋費用 : %d\\n", kBigMoney),
-                       MsgBoxTime, 0, 0, board);
-    });
-    for (const char* pattern : {"『 %s 』買進%s\\n『 %d 』張股票", "『 %s 』賣出%s\\n『 %d 』張股票"}) {
-        box("computer trades shares", [&] {
-            ShowMsgBoxTime(FormatText(pattern, name.c_str(), stockName.c_str(), kBigShares), MsgBoxTime, 0, 0, board);
-        });
+// A timed notice over the board, as the rules show it.
+std::vector<Written> Notice(const std::string& what, const std::string& text) {
+    return BoxesOpenedBy(what, [&] { ShowMsgBoxTime(text, MsgBoxTime, 0, 0, BoardBackground()); });
+}
+
+// The computer's notices, at the widest names and the largest amounts.
+// The beginners' casino pays at most 3980 and takes at most 1000; the
+// first-class casino pays at most 7000 and takes 3000.
+std::vector<Written> ComputerNotices() {
+    const std::string name = NameOfSeat(0);
+    const std::string landName = WidestLandName();
+    std::vector<Written> all;
+    for (const bool halfPrice : {false, true}) {
+        all = all + Notice("computer builds", BuiltNotice(landName, halfPrice, kBigMoney));
     }
-    box("computer buys a land", [&] {
-        ShowMsgBoxTime(FormatText("購買『 %s 』\\n", landName.c_str()) + FormatText("費用『 %d 』\\n", kBigMoney),
-                       MsgBoxTime, 0, 0, board);
-    });
-    for (const char* pattern : {"『 %s 』\\n提款 %d", "『 %s 』\\n存款 %d", "『 %s 』\\n賣出『 %d 』張卡片",
-                                "『 %s 』\\n買進『 %d 』張卡片"}) {
-        box("computer at the bank or shop", [&] {
-            ShowMsgBoxTime(FormatText(pattern, name.c_str(), kBigMoney), MsgBoxTime, 0, 0, board);
-        });
+    for (const bool bought : {false, true}) {
+        all = all + Notice("computer trades shares", SharesTradedNotice(name, WidestStockName(), kBigShares, bought));
+        all = all + Notice("computer at the bank", BankMoveNotice(name, kBigMoney, bought));
+        all = all + Notice("computer at the shop", CardsTradedNotice(name, kBigShares, bought));
     }
-    // Casino results: the beginners' casino pays at most 3980 and takes at
-    // most 1000; the first-class casino pays at most 7000 and takes 3000.
+    all = all + Notice("computer buys a land", LandBoughtNotice(landName, kBigMoney));
     for (const int32_t win : {3980, -1000}) {
-        box("computer at the beginners' casino", [&] {
-            std::string text = Big5("初級賭場\\n");
-            text += FormatText(win >= 0 ? "『 %s 』贏得『 %d 』\\n彩金增加『 %d 』\\n目前累積彩金『 %d 』\\n"
-                                        : "『 %s 』輸掉『 %d 』\\n彩金增加『 %d 』\\n目前累積彩金『 %d 』\\n",
-                               name.c_str(), win, 1299, kBigMoney);
-            ShowMsgBox3Time(text + Big5("<< 彩金開出 >>"), MsgBoxTime, board);
-        });
+        all = all + BoxesOpenedBy("computer at the beginners' casino", [&] {
+                  ShowMsgBox3Time(CasinoLowNotice(ltCasinoBeginner, name, win, 1299, kBigMoney) + JackpotWonLine(),
+                                  MsgBoxTime, BoardBackground());
+              });
     }
     for (const int32_t win : {7000, -3000}) {
-        for (const char* heading : {"一級賭場\\n", "暗黑賭場\\n"}) {
-            box("computer at the first-class casino", [&] {
-                ShowMsgBoxTime(Big5(heading) + FormatText(win >= 0 ? "『 %s 』贏得『 %d 』\\n" : "『 %s 』輸掉『 %d 』\\n",
-                                                          name.c_str(), win),
-                               MsgBoxTime, 0, 0, board);
-            });
+        for (const int32_t casino : {ltCasinoFirst, ltCasinoDark}) {
+            all = all + Notice("computer at the first-class casino", CasinoMidNotice(casino, name, win));
         }
     }
-    box("the computer's casino visit", [&] { ComputerCasinoLow(0, ltCasinoBeginner); });
-    box("the computer's casino visit", [&] { ComputerCasinoMid(0, ltCasinoFirst); });
-
-    // Item cards used.
+    all = all + BoxesOpenedBy("the computer's casino visit", [] { ComputerCasinoLow(0, ltCasinoBeginner); });
+    all = all + BoxesOpenedBy("the computer's casino visit", [] { ComputerCasinoMid(0, ltCasinoFirst); });
     for (const uint8_t kind : {ckLimitUp, ckLimitDown, ckHibernate, ckEqualWealth}) {
-        box("card used by the computer", [&] { UseItemCard(0, kind, 0); });
+        all = all + BoxesOpenedBy("card used by the computer", [&] { UseItemCard(0, kind, 0); });
     }
-    box("buy-land card", [&] {
-        ShowMsgBoxTime(FormatText("『 %s 』使用『%s』\\n", name.c_str(), Big5(CardName(ckBuyLand)).c_str()) +
-                           Big5("強制購買該土地及建築!\\n") + FormatText("購買金額『%d』\\n", kBigMoney),
-                       MsgBoxTime, 0, 0, board);
-    });
-    for (const char* refusal : {"   不能購買此地!", "   現金不足!"}) {
-        box("buy-land card refused", [&] { ShowMsgBoxTime(Big5(refusal), MsgBoxTime, 0, 0, board); });
-    }
+    all = all + Notice("buy-land card", ForcedPurchaseNotice(name, kBigMoney));
+    return all;
+}
 
-    // Tolls: the widest land with every note the toll can carry.
-    box("toll notice", [&] {
-        const std::string notes = FormatText("區域連鎖 x %d\\n", 9) + FormatText("< 百貨公司 > 帶動周邊商圈\\n") +
-                                  FormatText("< 購物中心 > 連鎖 x %d\\n", 99) + FormatText("地價高漲 , 付雙倍過路費\\n");
-        ShowMsgBox3Time(landName + FormatText("\\n付過路費『 %d 』\\n", kBigMoney) +
-                            FormatText("給『 %s 』\\n", name.c_str()) + notes,
-                        MsgBoxTime, board);
-    });
-    for (const char* notice : {"免付過路費", "地主沉睡中 , 免付過路費", "現金不足!", "銀行停止兌換現金", "股市休市"}) {
-        box("toll and stop notices", [&] { ShowMsgBox(Big5(notice), board); });
+// Refusals and questions that say the same whoever is playing.
+std::vector<Written> FixedNotices() {
+    const T_UI_Event board = BoardBackground();
+    std::vector<Written> all;
+    for (const char* refusal : {"   不能購買此地!", "   現金不足!"}) {
+        all = all + Notice("buy-land card refused", Big5(refusal));
     }
-    box("asleep", [&] { ShowMsgBoxTime(FormatText("『 %s 』沉睡中!", name.c_str()), MsgBoxTime, 0, 0, board); });
+    for (const char* notice : {"免付過路費", "地主沉睡中 , 免付過路費", "現金不足!", "銀行停止兌換現金", "股市休市"}) {
+        all = all + BoxesOpenedBy("toll and stop notices", [&] { ShowMsgBox(Big5(notice), board); });
+    }
     for (const char* question : {"要進入銀行嗎? ", "要進入卡片商店嗎? ", "要進入股市嗎? ", "確定要結束遊戲 , 回到主選單",
                                  "確定要離開遊戲?"}) {
-        box("questions", [&] { ShowMsgBoxOKNO(Big5(question), T_UI_Event([] {}), {}, board); });
+        all = all + BoxesOpenedBy("questions", [&] { ShowMsgBoxOKNO(Big5(question), T_UI_Event([] {}), {}, board); });
     }
     for (const char* notice : {"存檔失敗", "存檔完畢"}) {
-        box("saving", [&] { ShowMsgBoxTime(Big5(notice), MsgBoxTime, -1, -1, {}); });
+        all = all + BoxesOpenedBy("saving", [&] { ShowMsgBoxTime(Big5(notice), MsgBoxTime, -1, -1, {}); });
     }
     // The longest fields the record check names.
     for (const char* field : {"Players[3].Holdings[19].Shares = -2147483648",
                               "Players[3].Holdings[19].StockName has no end", "StockStates[19].Price = -3.40282e+38",
                               "Players[3].Moves[3].Tile = -32768"}) {
-        box("refused load", [&] { ShowMsgBox3(RefusedSlotText(3, field), {}); });
+        all = all + BoxesOpenedBy("refused load", [&] { ShowMsgBox3(RefusedSlotText(3, field), {}); });
     }
+    return all;
+}
 
-    // Court auctions.
-    box("auction of shares", [&] {
-        ShowMsgBoxTime(FormatText("『 %s 』面臨倒閉\\n法院強制拍賣有價證券\\n共計『 %d 』", name.c_str(), kBigMoney),
-                       MsgBoxTime, 0, 0, board);
-    });
-    box("auction of a land", [&] {
-        ShowMsgBox3Time(FormatText("『 %s 』面臨倒閉\\n法院強制拍賣『 %s 』\\n共計『 %d 』", name.c_str(),
-                                   landName.c_str(), kBigMoney),
-                        MsgBoxTime, board);
-    });
-
-    // Interest for four seats at the highest rate; tax and subsidy.
-    box("interest", [&] {
-        std::string text = FormatText("    銀行發放利息\\n") + FormatText("利率 『 %d 』%% \\n", 14);
-        for (int seat = 0; seat < 4; ++seat) {
-            text += FormatText("『 %s 』\\n    存款增加『 %d 』\\n", name.c_str(), kBigMoney);
+// The toll of the golden-area plot with the widest name, in each of its
+// buildings, when its owner holds every plot and a mall on every golden one
+// and the toll is doubled: every note the toll can carry that goes together.
+std::vector<Written> TollNotices() {
+    const std::string name = NameOfSeat(0);
+    const int32_t plot = WidestNamedLand({ltGoldLot});
+    std::vector<Written> all;
+    if (plot < 0) {
+        ADD_FAILURE() << "no golden-area plot on the board";
+        return all;
+    }
+    const T_GameData kept = GameData;
+    for (int32_t k = 0; k < GameData.LandCount; ++k) {
+        T_LandData& land = GameData.Lands[k];
+        if (land.LandType == ltGoldLot || land.LandType == ltLot) {
+            land.Owner = 1;
+            land.Level = land.LandType == ltGoldLot ? bkMall : 3;
         }
-        ShowMsgBox2Time(text, MsgBoxTime, board);
-    });
-    box("tax", [&] {
-        ShowMsgBoxTime(FormatText("童話王國徵收 1/1000 的營業稅\\n繳納『 %d 』稅金", kBigMoney), MsgBoxTime, 0, 0, board);
-    });
-    box("subsidy", [&] {
-        ShowMsgBoxTime(FormatText("童話王國獎勵民間企業投資\\n贊助『 %d 』投資金", kBigMoney), MsgBoxTime, 0, 0, board);
-    });
-
-    // Chance cards that break a house.
-    for (const char* pattern : {"『 %s 』房屋減少一層!\\n", "『 %s 』房屋全毀!\\n"}) {
-        box("house lost", [&] { ShowMsgBoxTime(FormatText(pattern, landName.c_str()), MsgBoxTime, 0, 0, board); });
     }
+    GameData.Status[0].DoubleTollDays = 3;
+    for (const int32_t building : {bkOffice, bkHotel, bkDeptStore, bkMall}) {
+        GameData.Lands[plot].Level = building;
+        const TollBill bill = ComputeToll(plot);
+        all = all + BoxesOpenedBy("toll notice", [&] {
+                  ShowMsgBox3Time(TollNotice(FieldText(GameData.Lands[plot].LandName), kBigMoney, name, bill.Notes),
+                                  MsgBoxTime, BoardBackground());
+              });
+    }
+    GameData = kept;
+    return all;
+}
 
-    // The card duel's result: the winner takes a stake from each of the three
-    // others, the widest land or the largest money.
-    box("duel result", [&] {
-        std::string text = FormatText("『 %s 』大獲全勝\\n", name.c_str());
-        text += FormatText("獲得『 %s 』\\n", landName.c_str());
-        text += FormatText("獲得『 %s 』\\n", std::to_string(kBigMoney).c_str());
-        text += FormatText("獲得『 %s 』\\n", landName.c_str());
-        ShowMsgBoxTime(text, MsgBoxTime * 2, 0, 196, {});
-    });
+// What the turn, the month, a bankruptcy and the card duel announce.
+std::vector<Written> TurnAndMonthNotices() {
+    const std::string name = NameOfSeat(0);
+    const std::string landName = WidestLandName();
+    std::vector<Written> all = Notice("asleep", SleepNotice(name));
+    all = all + Notice("auction of shares", SharesAuctionNotice(name, kBigMoney));
+    all = all + BoxesOpenedBy("auction of a land", [&] {
+              ShowMsgBox3Time(LandAuctionNotice(name, landName, kBigMoney), MsgBoxTime, BoardBackground());
+          });
+    // Interest for four seats at the highest rate.
+    all = all + BoxesOpenedBy("interest", [&] {
+              std::string text = InterestHeading(14);
+              for (int seat = 0; seat < 4; ++seat) {
+                  text += InterestLine(name, kBigMoney);
+              }
+              ShowMsgBox2Time(text, MsgBoxTime, BoardBackground());
+          });
+    all = all + Notice("tax", TaxNotice(kBigMoney));
+    all = all + Notice("subsidy", SubsidyNotice(kBigMoney));
+    for (const bool wholeHouse : {false, true}) {
+        all = all + Notice("house lost", HouseLostNotice(landName, wholeHouse));
+    }
+    // The card duel's result: the winner takes a stake from each of the
+    // three others, the widest land or the largest money.
+    all = all + BoxesOpenedBy("duel result", [&] {
+              const std::string text = DuelWinnerHeading(name) + DuelStakeLine(landName) +
+                                       DuelStakeLine(std::to_string(kBigMoney)) + DuelStakeLine(landName);
+              ShowMsgBoxTime(text, MsgBoxTime * 2, 0, 196, {});
+          });
+    return all;
+}
 
-    // ---- texts written straight on screens ----
+// ---- texts written straight on screens ----
 
+// The chance and destiny cards, the card shop and the album.
+std::vector<Written> CardScreens() {
+    std::vector<Written> all;
     // Chance and destiny cards, with the click marker beside the text.
     const PictureRecord& card = Picture("chance01.tga", R"(data\Ani\ChanceDestiny.Ani)");
     const PictureRecord& marker = Picture("滑鼠0001.tga", R"(data\Ani\MouseClick.Ani)");
@@ -490,6 +515,19 @@ std::vector<Written> TextFitTest::Everything() {
     all.push_back({"shop buy price", "20979", Font::Text18, 465, 336, pocket, PictureArea(buy, 288, 64, 0)});
     all.push_back({"shop sell price", "1999", Font::Text18, 156, 178 + 25 * 7, Area{14, 152, 250, 440}});
 
+    // The album's help panel.
+    for (int32_t k = 1; k <= 12; ++k) {
+        all.push_back({"album help of card " + std::to_string(k), CardHelpText()[static_cast<size_t>(k - 1)],
+                       Font::Text18, 322, 322, Area{314, 314, 704, 414},
+                       Ground{"地圖.tga", R"(data\Ani\MapInfo.Ani)", 0, 0, false}});
+    }
+    return all;
+}
+
+// The stock sheet, the bank and the trading keypad.
+std::vector<Written> StockAndBankScreens() {
+    std::vector<Written> all;
+    const std::string stockName = WidestStockName();
     // The stock sheet: each column in its own cell (the gold rules between
     // the columns stand 3 px before each next column).
     const int32_t columns[] = {326, 426, 512, 598, 684, 778 + 3};
@@ -504,6 +542,22 @@ std::vector<Written> TextFitTest::Everything() {
     all.push_back({"stock share value", "99999999.99", Font::Text18, 658, 48, Area{550, 8, 790, 74}});
     all.push_back({"stock index", Big5("加權指數:\\n    11999.88"), Font::Text18, 319, 407, Area{312, 402, 488, 454}});
 
+    const Ground bank{"銀行_01.tga", R"(data\Ani\Bank.Ani)", 256, 100, true};
+    all.push_back({"bank cash", Big5("現金 : 2147483647"), Font::Text18, 300, 228, Area{292, 216, 528, 288}, bank});
+    all.push_back({"bank deposit", Big5("存款 : 2147483647"), Font::Text18, 300, 256, Area{292, 216, 528, 288}, bank});
+    for (const char* mode : {"存款", "取款"}) {
+        all.push_back({"bank mode", Big5(mode), Font::Text18, 300, 320, Area{292, 310, 528, 382}, bank});
+    }
+    all.push_back({"bank amount", "2147483647", Font::Text18, 300, 350, Area{292, 310, 528, 382}, bank});
+    all.push_back({"keypad amount", "2147483647", Font::Text18, 64, 142, Area{40, 134, 266, 170}});
+    return all;
+}
+
+// The board's HUD, its tooltips and labels, the target choice and the
+// monthly ranking.
+std::vector<Written> BoardScreen() {
+    std::vector<Written> all;
+    const std::string name = NameOfSeat(0);
     // The board's HUD lines and its tooltip.
     all.push_back({"HUD date", "1003/12/28", Font::Text24, 124, 28, Area{124, 28, 244, 52}});
     all.push_back({"HUD day count", "9999" + Big5("天"), Font::Text24, 256, 28, Area{256, 28, 340, 52}});
@@ -542,20 +596,10 @@ std::vector<Written> TextFitTest::Everything() {
     const TooltipPlace hint = TooltipAtMouse(SeatTileHint(), 799, 599, 800, 600);
     all.push_back({"seat hint", SeatTileHint(), Font::Border12, hint.X, hint.Y, kScreen});
 
-    // The album's help panel, the character screen, the boxes of the target
-    // choice and of a bankruptcy, the bank and the trading keypad.
-    for (int32_t k = 1; k <= 12; ++k) {
-        all.push_back({"album help of card " + std::to_string(k), CardHelpText()[static_cast<size_t>(k - 1)],
-                       Font::Text18, 322, 322, Area{314, 314, 704, 414},
-                       Ground{"地圖.tga", R"(data\Ani\MapInfo.Ani)", 0, 0, false}});
-    }
-    for (int role = 0; role < kRoleCount; ++role) {
-        const Ground panel{"新遊戲_08.tga", R"(data\Ani\NewGame.Ani)", 0, 0, true};
-        all.push_back({"character text", RoleUpperText[static_cast<size_t>(role)], Font::Text18, 32, 32,
-                       Area{28, 28, 412, 348}, panel});
-        all.push_back({"character text", RoleLowerText[static_cast<size_t>(role)], Font::Text18, 32, 200,
-                       Area{28, 28, 412, 348}, panel});
-    }
+    const PictureRecord& smallBox = Picture("talkbox_01.tga", R"(data\Ani\MsgBox.Ani)");
+    all.push_back({"target choice", Big5("請選擇使用對象!"), Font::Text18, 282, 323, BoxInside(&smallBox, 256, 224)});
+    all.push_back({"bankruptcy", BankruptNotice(name), Font::Text18, 282, 323,
+                   BoxInside(&smallBox, 256, 224)});
     // The monthly ranking's totals over the four figures on the podium: on
     // the screen and clear of each other.
     const std::pair<int32_t, int32_t> podium[] = {{447, 315}, {350, 337}, {543, 365}, {634, 388}};
@@ -566,7 +610,20 @@ std::vector<Written> TextFitTest::Everything() {
         all.push_back({"ranking total", total, Font::Border12, x - 16, y - 64, kScreen,
                        Area{nextX - 16 - 1, nextY - 64 - 1, nextX - 16 + TText::Width12(total) + 1, nextY - 64 + 13}});
     }
+    return all;
+}
 
+// The character screen, the settings, the save slots and the player
+// information.
+std::vector<Written> SetUpAndInformationScreens() {
+    std::vector<Written> all;
+    for (int role = 0; role < kRoleCount; ++role) {
+        const Ground panel{"新遊戲_08.tga", R"(data\Ani\NewGame.Ani)", 0, 0, true};
+        all.push_back({"character text", RoleUpperText[static_cast<size_t>(role)], Font::Text18, 32, 32,
+                       Area{28, 28, 412, 348}, panel});
+        all.push_back({"character text", RoleLowerText[static_cast<size_t>(role)], Font::Text18, 32, 200,
+                       Area{28, 28, 412, 348}, panel});
+    }
     // The seat labels over the character screen's seat tiles, on the seats'
     // bar (x 176..592, y 462..576).
     const PictureRecord& seatMarker = Picture("新遊戲_07.tga", R"(data\Ani\NewGame.Ani)");
@@ -579,19 +636,6 @@ std::vector<Written> TextFitTest::Everything() {
         all.push_back({"seat number", std::to_string(seat + 1) + "P", Font::Border12, seatMarker.OwnX + 62 + 80 * seat,
                        seatMarker.OwnY + 26, bar});
     }
-    const PictureRecord& smallBox = Picture("talkbox_01.tga", R"(data\Ani\MsgBox.Ani)");
-    all.push_back({"target choice", Big5("請選擇使用對象!"), Font::Text18, 282, 323, BoxInside(&smallBox, 256, 224)});
-    all.push_back({"bankruptcy", Big5("『 ") + name + Big5(" 』破產!"), Font::Text18, 282, 323,
-                   BoxInside(&smallBox, 256, 224)});
-    const Ground bank{"銀行_01.tga", R"(data\Ani\Bank.Ani)", 256, 100, true};
-    all.push_back({"bank cash", Big5("現金 : 2147483647"), Font::Text18, 300, 228, Area{292, 216, 528, 288}, bank});
-    all.push_back({"bank deposit", Big5("存款 : 2147483647"), Font::Text18, 300, 256, Area{292, 216, 528, 288}, bank});
-    for (const char* mode : {"存款", "取款"}) {
-        all.push_back({"bank mode", Big5(mode), Font::Text18, 300, 320, Area{292, 310, 528, 382}, bank});
-    }
-    all.push_back({"bank amount", "2147483647", Font::Text18, 300, 350, Area{292, 310, 528, 382}, bank});
-    all.push_back({"keypad amount", "2147483647", Font::Text18, 64, 142, Area{40, 134, 266, 170}});
-
     // The settings' values, right of their labels and left of the cycle
     // buttons (x 550) on the rows at y 188, 256 and 321.
     all.push_back({"settings seats", "4", Font::Text18, 298, 205, Area{290, 192, 550, 234}});
@@ -617,7 +661,14 @@ std::vector<Written> TextFitTest::Everything() {
                            Ground{"玩家資訊_01.tga", R"(data\Ani\MapInfo.Ani)", 0, 0, false}});
         }
     }
+    return all;
+}
 
+// The dice table and the card duel.
+std::vector<Written> CasinoScreens() {
+    std::vector<Written> all;
+    const std::string name = NameOfSeat(0);
+    const std::string landName = WidestLandName();
     // The dice table: each seat's cash left of its portrait; each field's
     // odds inside the field.
     for (int seat = 0; seat < 4; ++seat) {
@@ -640,22 +691,28 @@ std::vector<Written> TextFitTest::Everything() {
         all.push_back({"duel stake", std::to_string(kBigMoney), Font::Text18, plate.first + 16, plate.second + 48,
                        onPlate});
     }
-    all.push_back({"duel prompt", FormatText("『 %s 』請抽牌", name.c_str()), Font::Text18, 232, 262,
+    all.push_back({"duel prompt", DuelPrompt(name), Font::Text18, 232, 262,
                    Area{224, 236, 576, 324}});
     return all;
 }
 
-TEST_F(TextFitTest, EveryTextStaysInsideItsPanel) {
-    for (const uint8_t map : {1, 2}) {
-        SCOPED_TRACE("board " + std::to_string(map));
-        if (map != 1) {
-            StartOnBoard(map);
-        }
-        for (const Written& w : Everything()) {
-            Check(w);
-        }
-    }
-}
+TEST_F(TextFitTest, BuyAndBuildQuestions) { CheckOnBothBoards(BuyAndBuildQuestions); }
+
+TEST_F(TextFitTest, ComputerNotices) { CheckOnBothBoards(ComputerNotices); }
+
+TEST_F(TextFitTest, FixedNoticesAndTolls) { CheckOnBothBoards([] { return FixedNotices() + TollNotices(); }); }
+
+TEST_F(TextFitTest, TurnMonthAndDuelNotices) { CheckOnBothBoards(TurnAndMonthNotices); }
+
+TEST_F(TextFitTest, CardScreens) { CheckOnBothBoards(CardScreens); }
+
+TEST_F(TextFitTest, StockAndBankScreens) { CheckOnBothBoards(StockAndBankScreens); }
+
+TEST_F(TextFitTest, BoardScreen) { CheckOnBothBoards(BoardScreen); }
+
+TEST_F(TextFitTest, SetUpAndInformationScreens) { CheckOnBothBoards(SetUpAndInformationScreens); }
+
+TEST_F(TextFitTest, CasinoScreens) { CheckOnBothBoards(CasinoScreens); }
 
 TEST(FloatingTexts, LabelsOfFiguresOnOneLandStackAndStayOnTheScreen) {
     struct Case {

@@ -18,12 +18,10 @@
 
 namespace {
 
-class WholeBoardPreview : public gametest::EngineTest, public testing::WithParamInterface<int> {
+class WholeBoardPictures : public gametest::EngineTest, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
-        if (!platform::FileExists(R"(data\dat\path01.dat)")) {
-            GTEST_SKIP() << "The boards are not built.";
-        }
+        ASSERT_TRUE(platform::FileExists(R"(data\dat\path01.dat)")) << "data/dat/path01.dat is not built: the content builder failed";
         EngineTest::SetUp();
         gametest::NewGame setup;
         setup.mapNo = static_cast<uint8_t>(GetParam());
@@ -57,7 +55,7 @@ protected:
     }
 };
 
-TEST_P(WholeBoardPreview, EveryOwnerBuildsOnTheWholeBoard) {
+TEST_P(WholeBoardPictures, EveryOwnerBuildsOnTheWholeBoard) {
     BuildEverywhere();
     int32_t across = 0;
     int32_t down = 0;
@@ -85,6 +83,6 @@ TEST_P(WholeBoardPreview, EveryOwnerBuildsOnTheWholeBoard) {
     ASSERT_TRUE(platform::WritePngRgb565(name, pixels.data(), width, height));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothBoards, WholeBoardPreview, testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(BothBoards, WholeBoardPictures, testing::Values(1, 2));
 
 }  // namespace

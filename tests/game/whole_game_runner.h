@@ -8,6 +8,11 @@
 //
 // Seat 1 is a person's seat handed to the computer (the game goes on while
 // it is in play); the other seats are the computer's from the start.
+//
+// A frame lasts a little over two seconds of the virtual clock, by how much
+// drawn from the game's seed: the cards, the computer's dice and the casinos
+// draw from the tick count, and frames of one length would draw the same
+// few values all game long.
 
 #include <algorithm>
 #include <array>
@@ -15,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -35,14 +41,15 @@
 
 namespace wholegame {
 
-// Both boards and the stock table are built.
-inline bool BoardsBuilt() {
+// The first of the boards' files and the stock table that is not built, or
+// "" when all are.
+inline std::string MissingBoardFile() {
     for (const char* file : {R"(data\dat\path01.dat)", R"(data\dat\path02.dat)", R"(data\dat\stock.dat)"}) {
         if (!platform::FileExists(file)) {
-            return false;
+            return file;
         }
     }
-    return true;
+    return "";
 }
 
 enum class End { DayLimit, LastSeat, NoPerson, Stalled, FrameLimit };
@@ -64,6 +71,8 @@ struct Game {
     bool checkRules = false;
     // Called after every rules tick, when set.
     std::function<void()> afterTick;
+    // Draws the length of every frame.
+    uint32_t seed = 1;
 };
 
 // A game taken up from a kept record rather than played from its start.
@@ -124,7 +133,9 @@ inline std::string BrokenInvariant() {
 
 // Checks the money of the one seat whose land changed in a tick: a purchase
 // costs the price, a floor or building its cost, a court auction brings four
-// fifths of the land's value.
+// fifths of the land's value. The buy-land card costs the land and what
+// stands on it (a golden-area plot counts one building) and pays the former
+// owner nothing.
 class MoneyWatch {
 public:
     void Before() {
@@ -141,7 +152,14 @@ public:
             if (was.Owner == now.Owner && was.Level == now.Level) {
                 continue;
             }
-            if (was.Owner == 0 && now.Owner > 0) {
+            if (now.Owner > 0 && BuyLandCards(before_, now.Owner) > BuyLandCards(GameData, now.Owner)) {
+                const int64_t buildings = was.LandType == ltGoldLot ? 1 : was.Level;
+                expected[now.Owner - 1] -= int64_t{was.Price} + int64_t{was.BuildCost} * buildings;
+                ++events[now.Owner - 1];
+                if (was.Owner > 0) {
+                    ++events[was.Owner - 1];
+                }
+            } else if (was.Owner == 0 && now.Owner > 0) {
                 expected[now.Owner - 1] -= now.Price;
                 ++events[now.Owner - 1];
             } else if (was.Owner > 0 && now.Owner == 0 && GameData.Status[was.Owner - 1].Bankrupt == 0) {
@@ -171,6 +189,11 @@ public:
 private:
     static int64_t Wealth(const T_PlayerData& player) { return int64_t{player.Cash} + player.Deposit; }
 
+    static int BuyLandCards(const T_GameData& record, int32_t owner) {
+        const auto& cards = record.Players[owner - 1].Cards;
+        return static_cast<int>(std::count(std::begin(cards), std::end(cards), ckBuyLand));
+    }
+
     T_GameData before_{};
 };
 
@@ -190,7 +213,8 @@ public:
     // Plays one game to its end; checkRules checks the record after every
     // rules tick (and makes the game slower).
     Result Play(uint8_t mapNo, uint32_t dayLimit, bool checkRules) {
-        return Play({.mapNo = mapNo, .dayLimit = dayLimit, .seats = 4, .moneyLevel = 2, .checkRules = checkRules, .afterTick = {}});
+        return Play({.mapNo = mapNo, .dayLimit = dayLimit, .seats = 4, .moneyLevel = 2, .checkRules = checkRules,
+                     .afterTick = {}, .seed = 1});
     }
 
     Result Play(const Game& game, const Kept& kept = {}) {
@@ -215,11 +239,16 @@ public:
         turnwatch::TurnWatch turns;
         uint32_t lastTurn = GameData.TurnCount;
         uint64_t sinceTurn = 0;
+        std::mt19937 frameLengths(game.seed);
+        std::uniform_int_distribution<uint32_t> jitter(0, kJitterMs);
         for (;;) {
             // The engine walks a figure at most kMaxStepMs further per call.
-            for (uint32_t walked = 0; walked < kFrameMs; walked += vx::board::kMaxStepMs) {
-                clock.AdvanceClock(vx::board::kMaxStepMs);
+            const uint32_t frameMs = kFrameMs + jitter(frameLengths);
+            for (uint32_t walked = 0; walked < frameMs;) {
+                const uint32_t step = std::min(vx::board::kMaxStepMs, frameMs - walked);
+                clock.AdvanceClock(step);
                 zo_Show_Map(nullptr, 0, 0, nullptr, nullptr, 0, 0);
+                walked += step;
             }
             std::fill_n(flags, kTickFlagCount, uint8_t{1});
             // Screens opened by a rules tick stay open until the next frame
@@ -275,6 +304,7 @@ public:
 private:
     // Long enough for a figure to reach the next land in one frame.
     static constexpr uint32_t kFrameMs = 2000;
+    static constexpr uint32_t kJitterMs = 997;
     // Frames without a turn counted before a game is taken as hung.
     static constexpr uint64_t kStallFrames = 20000;
 

@@ -1,6 +1,9 @@
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -74,9 +77,7 @@ protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         device_ = platform::MakeSdlAudioDevice();
-        if (!device_) {
-            GTEST_SKIP() << "SDL's dummy audio output does not open here";
-        }
+        ASSERT_TRUE(device_) << "SDL's dummy audio output did not open";
     }
     void TearDown() override {
         device_.reset();
@@ -95,17 +96,46 @@ TEST_F(SdlAudioDeviceTest, EveryTuneDecodes) {
     }
 }
 
+// Whether one of the mixer's voices is playing these samples now.
+bool SamplesPlaying(const Mix_Chunk& samples) {
+    for (int voice = 0; voice < Mix_AllocateChannels(-1); ++voice) {
+        const Mix_Chunk* playing = Mix_Playing(voice) != 0 ? Mix_GetChunk(voice) : nullptr;
+        if (playing != nullptr && playing->alen == samples.alen &&
+            std::memcmp(playing->abuf, samples.abuf, samples.alen) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 TEST_F(SdlAudioDeviceTest, MoreEffectsThanVoicesAllStart) {
-    // Every numbered sound, several at once: the oldest voices give way.
-    for (int n = 1; n <= 55; ++n) {
+    // Every numbered sound, more than there are voices: the oldest give way,
+    // so the last one started plays, and the movie's voice stays free.
+    constexpr int kSounds = 55;
+    for (int n = 1; n <= kSounds; ++n) {
         char path[32];
         std::snprintf(path, sizeof path, "data/sound/%04d.wav", n);
         device_->PlayEffect(path);
     }
+    Mix_Pause(-1);  // held where they are: a paused voice counts as playing
+    char last[32];
+    std::snprintf(last, sizeof last, "data/sound/%04d.wav", kSounds);
+    const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> lastSamples(Mix_LoadWAV(last), Mix_FreeChunk);
+    ASSERT_NE(lastSamples, nullptr) << last << ": " << Mix_GetError();
+    EXPECT_TRUE(SamplesPlaying(*lastSamples)) << "the newest effect did not take the oldest voice";
+    EXPECT_EQ(Mix_Playing(0), 0) << "an effect took the movie's voice";
+
+    // A missing file plays nothing and stops nothing.
+    const int playing = Mix_Playing(-1);
     device_->PlayEffect("no/such/sound.wav");
     device_->PlayEffect("no/such/sound.wav");
+    EXPECT_EQ(Mix_Playing(-1), playing);
+    EXPECT_TRUE(SamplesPlaying(*lastSamples));
+
     device_->PlaySoundtrack(ReadBytes("data/sound/0002.wav"));
+    EXPECT_EQ(Mix_Playing(0), 1);
     device_->StopSoundtrack();
+    EXPECT_EQ(Mix_Playing(0), 0);
 }
 
 }  // namespace

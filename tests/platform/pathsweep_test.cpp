@@ -1,7 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -67,15 +71,39 @@ TEST_P(PathsweepTest, LeavesAReadOnlyPathFile) {
     EXPECT_TRUE(std::filesystem::exists(pathFile));
 }
 
-TEST_P(PathsweepTest, IgnoresAFailedDeletion) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root deletes from read-only directories";
+// Sets or clears the file's immutable flag, which keeps even root from
+// deleting it; false where the file system or the process may not.
+bool SetImmutable(const std::string& path, bool on) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0) {
+        return false;
     }
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
+
+// The deletion is made to fail: for a user by a read-only folder, for root
+// (who deletes from any folder) by an immutable file.
+TEST_P(PathsweepTest, IgnoresAFailedDeletion) {
     TempDir config;
     const std::string pathFile = config.Write("TVornPath.ini", "path=/x\r\n");
-    std::filesystem::permissions(config.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_TRUE(SetImmutable(pathFile, true)) << "cannot make " << pathFile << " immutable";
+    } else {
+        std::filesystem::permissions(config.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    }
     EXPECT_EQ(RunPathsweep(config.path(), GetParam()), 0);
     EXPECT_TRUE(std::filesystem::exists(pathFile));
+    if (root) {
+        EXPECT_TRUE(SetImmutable(pathFile, false));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutWindow, PathsweepTest, testing::Bool(),

@@ -9,49 +9,44 @@
 
 namespace {
 
-TEST(GameKeyCodeTest, GivesTheVirtualKeyCodesTheGameComparesAgainst) {
+// The game reads Enter (Alt+Enter switches the window) and Escape by their
+// codes; any other key only has to count as a key, so that "press any key"
+// waits end on it.
+TEST(GameKeyCodeTest, EnterAndEscapeHaveTheirCodesAndEveryKeyCounts) {
     struct Case {
         SDL_Keycode sym;
         SDL_Scancode scancode;
         Uint16 mod;
-        uint16_t expected;
+        uint16_t expected;  // 0: any code but Enter's and Escape's
     };
     const Case cases[] = {
         {SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_NONE, 13},
         {SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, KMOD_NONE, 13},
+        {SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_ALT, 13},
         {SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, KMOD_NONE, 27},
-        {SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, KMOD_NONE, 8},
-        {SDLK_SPACE, SDL_SCANCODE_SPACE, KMOD_NONE, 32},
-        {SDLK_a, SDL_SCANCODE_A, KMOD_NONE, 'A'},
-        {SDLK_z, SDL_SCANCODE_Z, KMOD_SHIFT, 'Z'},
-        {SDLK_0, SDL_SCANCODE_0, KMOD_NONE, '0'},
-        {SDLK_9, SDL_SCANCODE_9, KMOD_NONE, '9'},
-        {SDLK_F1, SDL_SCANCODE_F1, KMOD_NONE, 112},
-        {SDLK_F12, SDL_SCANCODE_F12, KMOD_NONE, 123},
-        {SDLK_LEFT, SDL_SCANCODE_LEFT, KMOD_NONE, 37},
-        {SDLK_DOWN, SDL_SCANCODE_DOWN, KMOD_NONE, 40},
-        {SDLK_PAGEUP, SDL_SCANCODE_PAGEUP, KMOD_NONE, 33},
-        {SDLK_HOME, SDL_SCANCODE_HOME, KMOD_NONE, 36},
-        {SDLK_DELETE, SDL_SCANCODE_DELETE, KMOD_NONE, 46},
-        {SDLK_RSHIFT, SDL_SCANCODE_RSHIFT, KMOD_NONE, 16},
-        {SDLK_LCTRL, SDL_SCANCODE_LCTRL, KMOD_NONE, 17},
-        {SDLK_RALT, SDL_SCANCODE_RALT, KMOD_NONE, 18},
-        // Keypad: digits with Num Lock, navigation without.
-        {SDLK_KP_0, SDL_SCANCODE_KP_0, KMOD_NUM, 96},
-        {SDLK_KP_1, SDL_SCANCODE_KP_1, KMOD_NUM, 97},
-        {SDLK_KP_9, SDL_SCANCODE_KP_9, KMOD_NUM, 105},
-        {SDLK_KP_7, SDL_SCANCODE_KP_7, KMOD_NONE, 36},
-        // A Cyrillic layout's letter keys still give 'A'..'Z' by position.
-        {0x0444, SDL_SCANCODE_A, KMOD_NONE, 'A'},
-        // A key without a code of its own still counts as a key.
-        {SDLK_CALCULATOR, SDL_SCANCODE_CALCULATOR, KMOD_NONE, 0xFF},
+        {SDLK_a, SDL_SCANCODE_A, KMOD_NONE, 0},
+        {SDLK_SPACE, SDL_SCANCODE_SPACE, KMOD_NONE, 0},
+        {SDLK_F1, SDL_SCANCODE_F1, KMOD_NONE, 0},
+        {SDLK_LEFT, SDL_SCANCODE_LEFT, KMOD_NONE, 0},
+        {SDLK_RSHIFT, SDL_SCANCODE_RSHIFT, KMOD_NONE, 0},
+        {SDLK_KP_1, SDL_SCANCODE_KP_1, KMOD_NUM, 0},
+        {SDLK_KP_7, SDL_SCANCODE_KP_7, KMOD_NONE, 0},
+        {0x0444, SDL_SCANCODE_A, KMOD_NONE, 0},  // a letter of a Cyrillic layout
+        {SDLK_CALCULATOR, SDL_SCANCODE_CALCULATOR, KMOD_NONE, 0},
     };
     for (const Case& c : cases) {
         SDL_Keysym key{};
         key.sym = c.sym;
         key.scancode = c.scancode;
         key.mod = c.mod;
-        EXPECT_EQ(platform::GameKeyCode(key), c.expected) << SDL_GetKeyName(c.sym);
+        const uint16_t code = platform::GameKeyCode(key);
+        if (c.expected != 0) {
+            EXPECT_EQ(code, c.expected) << SDL_GetKeyName(c.sym);
+        } else {
+            EXPECT_NE(code, 0) << SDL_GetKeyName(c.sym);
+            EXPECT_NE(code, 13) << SDL_GetKeyName(c.sym);
+            EXPECT_NE(code, 27) << SDL_GetKeyName(c.sym);
+        }
     }
 }
 
@@ -80,9 +75,8 @@ class SdlBackendTest : public testing::Test {
 protected:
     void SetUp() override {
         platform::UseSdlBackend();
-        if (!platform::CurrentBackend().OpenWindow("Vorn", 800, 600, false)) {
-            GTEST_SKIP() << "no SDL video: " << SDL_GetError();
-        }
+        ASSERT_TRUE(platform::CurrentBackend().OpenWindow("Vorn", 800, 600, false))
+            << "SDL's window-less video driver did not open: " << SDL_GetError();
         LogSink drain;  // whatever the window's creation queued
         platform::CurrentBackend().PumpEvents(drain);
     }

@@ -5,8 +5,8 @@
 namespace {
 
 // Writes the contact sheets of every board piece into preview/ of the build
-// folder, for a person to look at; reading every file back is the test.
-TEST(ArtPreview, ContactSheetsOfEveryPieceAreWritten) {
+// folder, for a person to look at.
+TEST(ArtPictures, ContactSheetsOfEveryPieceAreWritten) {
     ASSERT_NO_THROW(vornbuild::WriteArtPreview("data", "preview"));
 }
 

@@ -21,9 +21,7 @@ protected:
                                  "MouseClick.Ani", "GamePlay.Ani", "MapInfo.Ani", "Store.Ani", "ToolCard.Ani"}) {
             bool ok = false;
             uitest::LoadPackage(file, &ok);
-            if (!ok) {
-                GTEST_SKIP() << file << " is not built";
-            }
+            ASSERT_TRUE(ok) << file << " is not built: the content builder failed";
             screen.Load(file);
         }
         std::filesystem::create_directories(out);

@@ -198,12 +198,11 @@ TEST(StoryScripts, BuiltScenesPassTheirChecks) {
     }
 }
 
-// The checks above trust the music, sounds and movie other generators
-// promise; once those generators are part of the build, every file a scene
-// names has to be there.
+// The checks above trust the music, sounds and movie the other generators
+// promise; every file a scene names has to be built.
 TEST(StoryScripts, EveryMediaFileNamedIsBuilt) {
-    if (!std::filesystem::exists("data/music") && !std::filesystem::exists("data/sound")) {
-        GTEST_SKIP() << "no music or sounds in this build yet";
+    for (const char* folder : {"data/music", "data/sound"}) {
+        ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder << " is not built: the content builder failed";
     }
     const vornbuild::DataDirCatalog catalog("data");
     for (const vornbuild::StoryScene& scene : vornbuild::StoryScenes()) {

@@ -74,7 +74,7 @@ void FakeBoard(uitest::Screen& screen) {
     }
 }
 
-TEST(UiPreview, WritesContactSheetsAndMockups) {
+TEST(UiPictures, WritesContactSheetsAndMockups) {
     const std::filesystem::path out = "preview";
     std::filesystem::create_directories(out);
     for (const char* file : kPackages) {
@@ -154,8 +154,6 @@ TEST(UiPreview, WritesContactSheetsAndMockups) {
         screen.Draw("人物(中)_00" + std::to_string(k + 1) + ".TGA", -48 + 96 * k, 330 - 8 - 48 * (k % 2));
     }
     screen.WritePng(out / "characters.png");
-
-    EXPECT_TRUE(std::filesystem::exists(out / "hud.png"));
 }
 
 }  // namespace

@@ -149,10 +149,7 @@ T_VornMain& EngineTest::MakeController() {
 void BuiltBoardTest::SetUp() {
     for (const char* file : {R"(data\dat\path01.dat)", R"(data\dat\stock.dat)", R"(data\dat\house01.txt)",
                              R"(data\dat\point01.txt)", R"(data\map\map001.map)"}) {
-        if (!platform::FileExists(file)) {
-            GTEST_SKIP() << "The boards' data files are not built (" << file
-                         << " is missing): build the content first.";
-        }
+        ASSERT_TRUE(platform::FileExists(file)) << file << " is not built: the content builder failed";
     }
     EngineTest::SetUp();
     PrepareNewGame(NewGame{});

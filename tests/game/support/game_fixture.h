@@ -65,7 +65,7 @@ private:
 };
 
 // A new game started on the boards the content builder makes
-// (data\dat\path01.dat and the rest). Skipped when they are not built.
+// (data\dat\path01.dat and the rest). Fails, naming the file, when one is not built.
 class BuiltBoardTest : public EngineTest {
 protected:
     void SetUp() override;
