@@ -11,8 +11,10 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "platform/lost_display.h"
+#include "platform/no_display.h"
 #include "platform/platform.h"
 #include "platform/sdl_keys.h"
 #include "platform/sdl_renderer.h"
@@ -34,6 +36,11 @@ public:
         videoReady_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         if (!videoReady_) {
             std::fprintf(stderr, "SDL video: %s\n", SDL_GetError());
+        } else if (NoDisplayFound(SDL_GetCurrentVideoDriver(), SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
+            std::fprintf(stderr, "No display was found: Vorn needs a graphical desktop (X11 or Wayland) to show "
+                                 "its window.\n");
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            videoReady_ = false;
         } else {
             EndGameOnLostDisplay(nullptr);
         }
@@ -48,6 +55,9 @@ public:
 
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
+
+    // False when there is no display to show the game on.
+    bool VideoReady() const { return videoReady_; }
 
     bool OpenWindow(const std::string& title, int width, int height, bool fullScreen) override {
         if (!videoReady_ || window_) {
@@ -344,6 +354,11 @@ private:
 
 }  // namespace
 
-void UseSdlBackend() { SetBackend(std::make_unique<SdlBackend>()); }
+bool UseSdlBackend() {
+    auto backend = std::make_unique<SdlBackend>();
+    const bool ready = backend->VideoReady();
+    SetBackend(std::move(backend));
+    return ready;
+}
 
 }  // namespace platform
