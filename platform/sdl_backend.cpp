@@ -20,6 +20,7 @@
 #include "platform/sdl_renderer.h"
 #include "platform/shown_frame.h"
 #include "platform/termination.h"
+#include "platform/window_manager.h"
 
 namespace platform {
 
@@ -118,7 +119,9 @@ public:
         }
         if (fullScreen) {
             RememberWindowedPlacement();
-            CoverDisplay();
+            if (!WindowManagerRuns(window_.get())) {
+                CoverDisplay();
+            }
             SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
         } else {
             SDL_SetWindowFullscreen(window_.get(), 0);
@@ -264,11 +267,12 @@ private:
         SDL_GetWindowSize(window_.get(), &windowed_.width, &windowed_.height);
     }
 
-    // A full-screen window takes the desktop's size itself before it asks
-    // for full screen. SDL lays the picture out for the desktop's size at
-    // once, but on an X server without a window manager nobody else resizes
-    // the window and no size event ever says so: the picture would hang off
-    // the window's edges.
+    // On an X server without a window manager a full-screen window takes the
+    // desktop's size itself before it asks for full screen. SDL lays the
+    // picture out for the desktop's size at once, but there nobody else
+    // resizes the window and no size event ever says so: the picture would
+    // hang off the window's edges. A window manager does it; moving the
+    // window then would only spoil the place it keeps for the way back.
     void CoverDisplay() {
         SDL_Rect area{};
         if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_.get())), &area) != 0) {
