@@ -13,6 +13,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/focus_gate.h"
 #include "platform/lost_display.h"
 #include "platform/no_display.h"
 #include "platform/platform.h"
@@ -67,6 +68,9 @@ public:
         // Smooth scaling: the desktop is rarely a whole multiple of 800x600.
         // A full-screen window starts at the desktop's size (see CoverDisplay).
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        // The click that brings the game back to the front reaches it (see
+        // FocusGate for when it acts).
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         const Uint32 flags = fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
         SDL_Rect area{0, 0, width, height};
         if (fullScreen) {
@@ -132,6 +136,7 @@ public:
         }
         fullScreen_ = fullScreen;
         shown_.Forget();
+        gate_.PictureDamaged();
         // The window is active once the switch has settled, whatever focus
         // events the switch itself caused.
         activateAfterSwitch_ = true;
@@ -188,7 +193,7 @@ public:
         }
         if (activateAfterSwitch_) {
             activateAfterSwitch_ = false;
-            sink.OnActivate(true);
+            gate_.Activate(sink);
         }
     }
 
@@ -205,7 +210,11 @@ public:
     }
 
     void Present(const uint16_t* pixels, int width, int height) override {
-        if (!renderer_ || pixels == nullptr || width <= 0 || height <= 0 || !shown_.Changes(pixels, width, height)) {
+        if (!renderer_ || pixels == nullptr || width <= 0 || height <= 0) {
+            return;
+        }
+        if (!shown_.Changes(pixels, width, height)) {
+            gate_.PictureShown();  // it is on the window already
             return;
         }
         if (!texture_ || width != textureWidth_ || height != textureHeight_) {
@@ -228,6 +237,7 @@ public:
         SDL_RenderClear(renderer_.get());
         SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
         SDL_RenderPresent(renderer_.get());
+        gate_.PictureShown();
     }
 
     uint32_t TickCount() override {
@@ -289,8 +299,8 @@ private:
 
     // Mouse positions in frame pixels; the bars around a scaled frame count
     // as its nearest edge.
-    void MouseMove(int x, int y, InputSink& sink) const {
-        sink.OnMouseMove(std::clamp(x, 0, logicalWidth_ - 1), std::clamp(y, 0, logicalHeight_ - 1));
+    void MouseMove(int x, int y, InputSink& sink) {
+        gate_.MouseMove(sink, std::clamp(x, 0, logicalWidth_ - 1), std::clamp(y, 0, logicalHeight_ - 1));
     }
 
     static bool ToButton(Uint8 sdlButton, MouseButton& out) {
@@ -302,38 +312,59 @@ private:
         }
     }
 
+    void WindowEvent(Uint8 what, InputSink& sink) {
+        // Uncovered, resized, shown again: the picture must be drawn anew.
+        shown_.Forget();
+        switch (what) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: gate_.Activate(sink); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: gate_.Deactivate(sink); break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: gate_.PictureDamaged(); break;
+        default: break;
+        }
+    }
+
+    // A press on the window while the game is inactive: on an X server
+    // without a window manager nothing else gives the focus back.
+    void AskForFocus() {
+        if (window_) {
+            SDL_RaiseWindow(window_.get());
+            SDL_SetWindowInputFocus(window_.get());
+        }
+    }
+
     void Dispatch(const SDL_Event& event, InputSink& sink) {
         MouseButton button{};
         switch (event.type) {
         case SDL_MOUSEMOTION: MouseMove(event.motion.x, event.motion.y, sink); break;
         case SDL_MOUSEBUTTONDOWN:
             if (ToButton(event.button.button, button)) {
-                sink.OnMouseDown(button);
+                gate_.MouseDown(sink, button);
             }
             break;
         case SDL_MOUSEBUTTONUP:
             if (ToButton(event.button.button, button)) {
-                sink.OnMouseUp(button);
+                gate_.MouseUp(sink, button);
             }
             break;
         case SDL_KEYDOWN: {
             // Auto-repeats are delivered too: Windows repeats its key-down messages.
             const Uint16 mod = event.key.keysym.mod;
-            sink.OnKeyDown(GameKeyCode(event.key.keysym), (mod & KMOD_ALT) != 0, (mod & KMOD_SHIFT) != 0,
+            gate_.KeyDown(sink, GameKeyCode(event.key.keysym), (mod & KMOD_ALT) != 0, (mod & KMOD_SHIFT) != 0,
                            (mod & KMOD_CTRL) != 0);
             break;
         }
         case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET: shown_.Forget(); break;
-        case SDL_WINDOWEVENT:
-            // Uncovered, resized, shown again: the picture must be drawn anew.
+        case SDL_RENDER_DEVICE_RESET:
             shown_.Forget();
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-                sink.OnActivate(true);
-            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                sink.OnActivate(false);
-            }
+            gate_.PictureDamaged();
             break;
+        case SDL_WINDOWEVENT: WindowEvent(event.window.event, sink); break;
         case SDL_QUIT:  // the close button, Alt+F4 or an interrupt
             sink.OnCloseRequest();
             break;
@@ -354,6 +385,7 @@ private:
     std::optional<SDL_Event> waited_;  // taken from the queue by WaitForEvents
     WindowPlacement windowed_;
     ShownFrame shown_;
+    FocusGate gate_{[this] { AskForFocus(); }};
 };
 
 }  // namespace
