@@ -195,6 +195,7 @@ public:
             activateAfterSwitch_ = false;
             gate_.Activate(sink);
         }
+        KeepWindowedPlacement();
     }
 
     bool WaitForEvents(uint32_t milliseconds) override {
@@ -295,6 +296,37 @@ private:
     void ApplyWindowedPlacement() {
         SDL_SetWindowSize(window_.get(), windowed_.width, windowed_.height);
         SDL_SetWindowPosition(window_.get(), windowed_.x, windowed_.y);
+        if (WindowManagerRuns(window_.get())) {
+            placementDue_ = SDL_GetTicks64() + kPlacementWatchMs;
+            placementAskedAt_ = SDL_GetTicks64();
+            placementMoved_ = false;
+        }
+    }
+
+    // A window manager frames the window as it comes back from full screen,
+    // and SDL places a window by its frame: asked for a place before the
+    // frame is back, the window lands a frame's width and title bar off it.
+    // For a moment after the switch the place is asked for again until the
+    // window, moved by the manager, stands where it was. (SDL reports the
+    // place asked for until the manager has moved the window.)
+    void KeepWindowedPlacement() {
+        if (placementDue_ == 0) {
+            return;
+        }
+        const Uint64 now = SDL_GetTicks64();
+        int x = 0;
+        int y = 0;
+        SDL_GetWindowPosition(window_.get(), &x, &y);
+        const bool inPlace = x == windowed_.x && y == windowed_.y;
+        if (fullScreen_ || now >= placementDue_ || (inPlace && placementMoved_)) {
+            placementDue_ = 0;
+            return;
+        }
+        if (!inPlace && now - placementAskedAt_ >= kPlacementRetryMs) {
+            placementAskedAt_ = now;
+            placementMoved_ = false;
+            SDL_SetWindowPosition(window_.get(), windowed_.x, windowed_.y);
+        }
     }
 
     // Mouse positions in frame pixels; the bars around a scaled frame count
@@ -318,6 +350,7 @@ private:
         switch (what) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: gate_.Activate(sink); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: gate_.Deactivate(sink); break;
+        case SDL_WINDOWEVENT_MOVED: placementMoved_ = true; break;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESIZED:
@@ -384,6 +417,11 @@ private:
     bool activateAfterSwitch_ = false;
     std::optional<SDL_Event> waited_;  // taken from the queue by WaitForEvents
     WindowPlacement windowed_;
+    static constexpr Uint64 kPlacementWatchMs = 3000;
+    static constexpr Uint64 kPlacementRetryMs = 100;
+    Uint64 placementDue_ = 0;  // while non-zero, KeepWindowedPlacement watches the place
+    Uint64 placementAskedAt_ = 0;
+    bool placementMoved_ = false;
     ShownFrame shown_;
     FocusGate gate_{[this] { AskForFocus(); }};
 };
