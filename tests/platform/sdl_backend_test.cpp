@@ -184,6 +184,8 @@ TEST_F(SdlBackendTest, InputOfTheInactiveWindowWaitsForTheFocusOrIsDropped) {
     backend.PumpEvents(sink);
     const std::vector<std::string> expected = {"inactive", "active", "down left", "up left"};
     EXPECT_EQ(sink.log, expected);
+    // On a desktop the click that brings the window to the front reaches it.
+    EXPECT_TRUE(SDL_GetHintBoolean(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, SDL_FALSE));
 }
 
 TEST_F(SdlBackendTest, WaitingEndsWithAnEventAndLeavesItQueued) {
