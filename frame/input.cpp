@@ -55,7 +55,17 @@ void FrameInput::OnKeyDown(uint16_t key, bool alt, bool shift, bool ctrl) {
     }
 }
 
-void FrameInput::OnActivate(bool active) { AppActive = active ? 0xFF : 0; }
+// Input the frames have not yet seen when the game goes inactive belongs to
+// the past: no frame runs until the game is active again, and a click, a
+// key or a button still held would then act long after it was made.
+void FrameInput::OnActivate(bool active) {
+    AppActive = active ? 0xFF : 0;
+    if (!active) {
+        ClearFrameInput();
+        GData.LeftHeld = 0;
+        GData.RightHeld = 0;
+    }
+}
 
 void FrameInput::OnCloseRequest() { QuitFlag = 0xFF; }
 

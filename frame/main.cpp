@@ -1,5 +1,6 @@
 // Vorn01, the game program. Only one copy runs per program file name: a
 // second start ends at once, before any window exists, and says nothing.
+// Without a display to show it on the game says so and ends with status 1.
 #include <optional>
 
 #include "frame/form.h"
@@ -17,6 +18,8 @@ int main() {
         return 0;
     }
     MakeGameController = &MakeVornMain;
-    platform::UseSdlBackend();
+    if (!platform::UseSdlBackend()) {
+        return 1;
+    }
     return RunVorn();
 }

@@ -95,7 +95,9 @@ public:
 // The backend in use. UseSdlBackend / UseHeadlessBackend replace it.
 Backend& CurrentBackend();
 void SetBackend(std::unique_ptr<Backend> backend);
-void UseSdlBackend();
+// False (said on stderr) when there is no display to show the game on; the
+// backend is in use all the same.
+bool UseSdlBackend();
 void UseHeadlessBackend();
 
 // Shorthands for the current backend's clock.

@@ -11,13 +11,17 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <utility>
 
+#include "platform/focus_gate.h"
 #include "platform/lost_display.h"
+#include "platform/no_display.h"
 #include "platform/platform.h"
 #include "platform/sdl_keys.h"
 #include "platform/sdl_renderer.h"
 #include "platform/shown_frame.h"
 #include "platform/termination.h"
+#include "platform/window_manager.h"
 
 namespace platform {
 
@@ -34,6 +38,11 @@ public:
         videoReady_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         if (!videoReady_) {
             std::fprintf(stderr, "SDL video: %s\n", SDL_GetError());
+        } else if (NoDisplayFound(SDL_GetCurrentVideoDriver(), SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
+            std::fprintf(stderr, "No display was found: Vorn needs a graphical desktop (X11 or Wayland) to show "
+                                 "its window.\n");
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            videoReady_ = false;
         } else {
             EndGameOnLostDisplay(nullptr);
         }
@@ -49,6 +58,9 @@ public:
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
+    // False when there is no display to show the game on.
+    bool VideoReady() const { return videoReady_; }
+
     bool OpenWindow(const std::string& title, int width, int height, bool fullScreen) override {
         if (!videoReady_ || window_) {
             return window_ != nullptr;
@@ -56,6 +68,9 @@ public:
         // Smooth scaling: the desktop is rarely a whole multiple of 800x600.
         // A full-screen window starts at the desktop's size (see CoverDisplay).
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        // The click that brings the game back to the front reaches it (see
+        // FocusGate for when it acts).
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         const Uint32 flags = fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
         SDL_Rect area{0, 0, width, height};
         if (fullScreen) {
@@ -108,7 +123,9 @@ public:
         }
         if (fullScreen) {
             RememberWindowedPlacement();
-            CoverDisplay();
+            if (!WindowManagerRuns(window_.get())) {
+                CoverDisplay();
+            }
             SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
         } else {
             SDL_SetWindowFullscreen(window_.get(), 0);
@@ -119,6 +136,7 @@ public:
         }
         fullScreen_ = fullScreen;
         shown_.Forget();
+        gate_.PictureDamaged();
         // The window is active once the switch has settled, whatever focus
         // events the switch itself caused.
         activateAfterSwitch_ = true;
@@ -175,8 +193,9 @@ public:
         }
         if (activateAfterSwitch_) {
             activateAfterSwitch_ = false;
-            sink.OnActivate(true);
+            gate_.Activate(sink);
         }
+        KeepWindowedPlacement();
     }
 
     bool WaitForEvents(uint32_t milliseconds) override {
@@ -192,7 +211,11 @@ public:
     }
 
     void Present(const uint16_t* pixels, int width, int height) override {
-        if (!renderer_ || pixels == nullptr || width <= 0 || height <= 0 || !shown_.Changes(pixels, width, height)) {
+        if (!renderer_ || pixels == nullptr || width <= 0 || height <= 0) {
+            return;
+        }
+        if (!shown_.Changes(pixels, width, height)) {
+            gate_.PictureShown();  // it is on the window already
             return;
         }
         if (!texture_ || width != textureWidth_ || height != textureHeight_) {
@@ -215,6 +238,7 @@ public:
         SDL_RenderClear(renderer_.get());
         SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
         SDL_RenderPresent(renderer_.get());
+        gate_.PictureShown();
     }
 
     uint32_t TickCount() override {
@@ -254,11 +278,12 @@ private:
         SDL_GetWindowSize(window_.get(), &windowed_.width, &windowed_.height);
     }
 
-    // A full-screen window takes the desktop's size itself before it asks
-    // for full screen. SDL lays the picture out for the desktop's size at
-    // once, but on an X server without a window manager nobody else resizes
-    // the window and no size event ever says so: the picture would hang off
-    // the window's edges.
+    // On an X server without a window manager a full-screen window takes the
+    // desktop's size itself before it asks for full screen. SDL lays the
+    // picture out for the desktop's size at once, but there nobody else
+    // resizes the window and no size event ever says so: the picture would
+    // hang off the window's edges. A window manager does it; moving the
+    // window then would only spoil the place it keeps for the way back.
     void CoverDisplay() {
         SDL_Rect area{};
         if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_.get())), &area) != 0) {
@@ -271,12 +296,43 @@ private:
     void ApplyWindowedPlacement() {
         SDL_SetWindowSize(window_.get(), windowed_.width, windowed_.height);
         SDL_SetWindowPosition(window_.get(), windowed_.x, windowed_.y);
+        if (WindowManagerRuns(window_.get())) {
+            placementDue_ = SDL_GetTicks64() + kPlacementWatchMs;
+            placementAskedAt_ = SDL_GetTicks64();
+            placementMoved_ = false;
+        }
+    }
+
+    // A window manager frames the window as it comes back from full screen,
+    // and SDL places a window by its frame: asked for a place before the
+    // frame is back, the window lands a frame's width and title bar off it.
+    // For a moment after the switch the place is asked for again until the
+    // window, moved by the manager, stands where it was. (SDL reports the
+    // place asked for until the manager has moved the window.)
+    void KeepWindowedPlacement() {
+        if (placementDue_ == 0) {
+            return;
+        }
+        const Uint64 now = SDL_GetTicks64();
+        int x = 0;
+        int y = 0;
+        SDL_GetWindowPosition(window_.get(), &x, &y);
+        const bool inPlace = x == windowed_.x && y == windowed_.y;
+        if (fullScreen_ || now >= placementDue_ || (inPlace && placementMoved_)) {
+            placementDue_ = 0;
+            return;
+        }
+        if (!inPlace && now - placementAskedAt_ >= kPlacementRetryMs) {
+            placementAskedAt_ = now;
+            placementMoved_ = false;
+            SDL_SetWindowPosition(window_.get(), windowed_.x, windowed_.y);
+        }
     }
 
     // Mouse positions in frame pixels; the bars around a scaled frame count
     // as its nearest edge.
-    void MouseMove(int x, int y, InputSink& sink) const {
-        sink.OnMouseMove(std::clamp(x, 0, logicalWidth_ - 1), std::clamp(y, 0, logicalHeight_ - 1));
+    void MouseMove(int x, int y, InputSink& sink) {
+        gate_.MouseMove(sink, std::clamp(x, 0, logicalWidth_ - 1), std::clamp(y, 0, logicalHeight_ - 1));
     }
 
     static bool ToButton(Uint8 sdlButton, MouseButton& out) {
@@ -288,38 +344,60 @@ private:
         }
     }
 
+    void WindowEvent(Uint8 what, InputSink& sink) {
+        // Uncovered, resized, shown again: the picture must be drawn anew.
+        shown_.Forget();
+        switch (what) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: gate_.Activate(sink); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: gate_.Deactivate(sink); break;
+        case SDL_WINDOWEVENT_MOVED: placementMoved_ = true; break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: gate_.PictureDamaged(); break;
+        default: break;
+        }
+    }
+
+    // A press on the window while the game is inactive: on an X server
+    // without a window manager nothing else gives the focus back.
+    void AskForFocus() {
+        if (window_) {
+            SDL_RaiseWindow(window_.get());
+            SDL_SetWindowInputFocus(window_.get());
+        }
+    }
+
     void Dispatch(const SDL_Event& event, InputSink& sink) {
         MouseButton button{};
         switch (event.type) {
         case SDL_MOUSEMOTION: MouseMove(event.motion.x, event.motion.y, sink); break;
         case SDL_MOUSEBUTTONDOWN:
             if (ToButton(event.button.button, button)) {
-                sink.OnMouseDown(button);
+                gate_.MouseDown(sink, button);
             }
             break;
         case SDL_MOUSEBUTTONUP:
             if (ToButton(event.button.button, button)) {
-                sink.OnMouseUp(button);
+                gate_.MouseUp(sink, button);
             }
             break;
         case SDL_KEYDOWN: {
             // Auto-repeats are delivered too: Windows repeats its key-down messages.
             const Uint16 mod = event.key.keysym.mod;
-            sink.OnKeyDown(GameKeyCode(event.key.keysym), (mod & KMOD_ALT) != 0, (mod & KMOD_SHIFT) != 0,
+            gate_.KeyDown(sink, GameKeyCode(event.key.keysym), (mod & KMOD_ALT) != 0, (mod & KMOD_SHIFT) != 0,
                            (mod & KMOD_CTRL) != 0);
             break;
         }
         case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET: shown_.Forget(); break;
-        case SDL_WINDOWEVENT:
-            // Uncovered, resized, shown again: the picture must be drawn anew.
+        case SDL_RENDER_DEVICE_RESET:
             shown_.Forget();
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-                sink.OnActivate(true);
-            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                sink.OnActivate(false);
-            }
+            gate_.PictureDamaged();
             break;
+        case SDL_WINDOWEVENT: WindowEvent(event.window.event, sink); break;
         case SDL_QUIT:  // the close button, Alt+F4 or an interrupt
             sink.OnCloseRequest();
             break;
@@ -339,11 +417,22 @@ private:
     bool activateAfterSwitch_ = false;
     std::optional<SDL_Event> waited_;  // taken from the queue by WaitForEvents
     WindowPlacement windowed_;
+    static constexpr Uint64 kPlacementWatchMs = 3000;
+    static constexpr Uint64 kPlacementRetryMs = 100;
+    Uint64 placementDue_ = 0;  // while non-zero, KeepWindowedPlacement watches the place
+    Uint64 placementAskedAt_ = 0;
+    bool placementMoved_ = false;
     ShownFrame shown_;
+    FocusGate gate_{[this] { AskForFocus(); }};
 };
 
 }  // namespace
 
-void UseSdlBackend() { SetBackend(std::make_unique<SdlBackend>()); }
+bool UseSdlBackend() {
+    auto backend = std::make_unique<SdlBackend>();
+    const bool ready = backend->VideoReady();
+    SetBackend(std::move(backend));
+    return ready;
+}
 
 }  // namespace platform

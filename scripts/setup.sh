@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-mixer-dev libx11-dev libfreetype-dev libpixman-1-dev libmp3lame-dev
   fonts-arphic-uming googletest libgtest-dev libbenchmark-dev
-  clang libclang-rt-14-dev xvfb xauth xdotool x11-apps x11-utils imagemagick
+  clang libclang-rt-14-dev xvfb xauth xdotool x11-apps x11-utils imagemagick openbox
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -159,6 +159,25 @@ TEST_F(InputTest, AppIsActiveAfterASwitchEvenIfFocusWasLostOnTheWay) {
     EXPECT_EQ(AppActive, 0xFF);
 }
 
+// No frame runs while the game is inactive: what the frames have not seen
+// when it goes inactive would otherwise act when it is active again.
+TEST_F(InputTest, GoingInactiveForgetsInputNoFrameHasSeen) {
+    headless->QueueMouseDown(MouseButton::Left);
+    headless->QueueMouseDown(MouseButton::Right);
+    headless->QueueMouseUp(MouseButton::Right);
+    headless->QueueKey(27);
+    headless->QueueActivate(false);
+    PumpFrameEvents();
+    EXPECT_EQ(AppActive, 0);
+    EXPECT_EQ(GData.LeftDown, 0);
+    EXPECT_EQ(GData.LeftHeld, 0) << "its release would reach an inactive game";
+    EXPECT_EQ(GData.RightUp, 0);
+    EXPECT_EQ(GData.KeyCode, 0);
+    headless->QueueActivate(true);
+    PumpFrameEvents();
+    EXPECT_EQ(GData.LeftDown + GData.LeftUp + GData.LeftHeld + GData.RightDown + GData.RightUp + GData.KeyCode, 0);
+}
+
 TEST_F(InputTest, CloseButtonAsksToQuit) {
     headless->QueueCloseRequest();
     PumpFrameEvents();

@@ -137,6 +137,51 @@ TEST_F(SdlBackendTest, DesktopEventsReachTheSinkInOrder) {
     EXPECT_EQ(sink.log, expected);
 }
 
+// The window's focus events pass the backend's focus gate: a click that
+// reached the inactive window acts after the focus has come, in its place
+// among the events; a key there does not.
+TEST_F(SdlBackendTest, InputOfTheInactiveWindowWaitsForTheFocusOrIsDropped) {
+    platform::Backend& backend = platform::CurrentBackend();
+    const std::vector<uint16_t> frame(800 * 600, 0x001F);
+    backend.Present(frame.data(), 800, 600);
+    const Uint32 windowId = SDL_GetWindowID(static_cast<SDL_Window*>(backend.NativeWindow()));
+    auto windowEvent = [&](SDL_WindowEventID what) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.windowID = windowId;
+        event.window.event = static_cast<Uint8>(what);
+        Push(event);
+    };
+    auto button = [&](Uint32 type) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.windowID = windowId;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        Push(event);
+    };
+    windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.windowID = windowId;
+    key.key.state = SDL_PRESSED;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    Push(key);
+    button(SDL_MOUSEBUTTONDOWN);
+    button(SDL_MOUSEBUTTONUP);
+    LogSink sink;
+    backend.PumpEvents(sink);
+    EXPECT_EQ(sink.log, std::vector<std::string>{"inactive"});
+
+    windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    backend.PumpEvents(sink);
+    const std::vector<std::string> expected = {"inactive", "active", "down left", "up left"};
+    EXPECT_EQ(sink.log, expected);
+    // On a desktop the click that brings the window to the front reaches it.
+    EXPECT_TRUE(SDL_GetHintBoolean(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, SDL_FALSE));
+}
+
 TEST_F(SdlBackendTest, WaitingEndsWithAnEventAndLeavesItQueued) {
     platform::Backend& backend = platform::CurrentBackend();
     EXPECT_FALSE(backend.WaitForEvents(20)) << "nothing arrived";

@@ -1,0 +1,70 @@
+#pragma once
+// What becomes of the window's input around a change of focus. The game runs
+// no frame while it is inactive, so input that reached the window then would
+// wait in the input fields and act whenever the game next became active. The
+// gate stands between the window's events and the game:
+// - keys and clicks that reach the window while the game is inactive are
+//   dropped, except the activating click;
+// - the activating click (the press that brings the game back, on its
+//   window) acts, in its place among the events, once the game is active
+//   again; a press while inactive also asks for the focus, which on an X
+//   server without a window manager nothing else would give back;
+// - an activating click acts only where it fell on the game's picture: a
+//   window uncovered, shown again or resized while the game drew nothing
+//   shows no buttons until the next frame, so such a click is dropped
+//   together with its release.
+
+#include <functional>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace platform {
+
+class FocusGate {
+public:
+    // askForFocus asks the desktop to give the window the input focus.
+    explicit FocusGate(std::function<void()> askForFocus);
+
+    // The window shows a whole frame of the game.
+    void PictureShown();
+    // The window's picture is spoilt until the next frame is shown.
+    void PictureDamaged();
+
+    // The window gained or lost the focus (or the game is to be active after
+    // a switch of screen modes).
+    void Activate(InputSink& sink);
+    void Deactivate(InputSink& sink);
+
+    void MouseMove(InputSink& sink, int x, int y);
+    void MouseDown(InputSink& sink, MouseButton button);
+    void MouseUp(InputSink& sink, MouseButton button);
+    void KeyDown(InputSink& sink, uint16_t key, bool alt, bool shift, bool ctrl);
+
+private:
+    struct HeldEvent {
+        enum class Kind { Move, Down, Up } kind;
+        MouseButton button;
+        int x;
+        int y;
+    };
+
+    bool& Swallowed(MouseButton button) { return swallowed_[static_cast<int>(button)]; }
+
+    std::function<void()> askForFocus_;
+    bool active_ = true;
+    bool pictureIntact_ = false;
+    // Set at activation until the next frame is shown: the first press in
+    // that time is the activating click, which acts only when the picture
+    // was whole at the activation.
+    bool awaitingClick_ = false;
+    bool intactAtActivation_ = false;
+    bool pressedWhileInactive_ = false;
+    // The activating click and what followed it, until the focus comes.
+    bool holding_ = false;
+    std::vector<HeldEvent> held_;
+    // Presses that were not let through; their releases are dropped too.
+    bool swallowed_[3] = {false, false, false};
+};
+
+}  // namespace platform

@@ -1,0 +1,144 @@
+// The real game program started where there is no display, and with SDL's
+// window-less driver chosen on purpose.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "platform/no_display.h"
+#include "platform/test_dirs.h"
+
+extern char** environ;
+
+namespace {
+
+using platform_test::ScopedEnv;
+using platform_test::TempDir;
+
+TEST(NoDisplayFoundTest, OnlyAnUnseenDriverThatNobodyAskedFor) {
+    struct Case {
+        const char* chosen;
+        const char* requested;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"offscreen", nullptr, true},
+        {"dummy", nullptr, true},
+        {"evdev", nullptr, true},
+        {"offscreen", "x11", true},
+        {"offscreen", "x11,wayland", true},
+        {"dummy", "dummy", false},
+        {"offscreen", "OffScreen", false},
+        {"offscreen", "x11,offscreen", false},
+        {"dummy", "dummyx", true},
+        {"x11", nullptr, false},
+        {"wayland", nullptr, false},
+        {"KMSDRM", nullptr, false},
+        {nullptr, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::NoDisplayFound(c.chosen, c.requested), c.expected)
+            << (c.chosen ? c.chosen : "(none)") << " / " << (c.requested ? c.requested : "(unset)");
+    }
+}
+
+class NoDisplayStartTest : public testing::Test {
+protected:
+    // Starts Vorn01 from the build folder with no display of any kind, its
+    // standard error going to a file.
+    pid_t Start() {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        char program[] = VORN01_PATH;
+        char* argv[] = {program, nullptr};
+        pid_t pid = 0;
+        const int failed = posix_spawn(&pid, program, &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        return failed == 0 ? pid : -1;
+    }
+
+    // The exit status once the program has ended, or nullopt when it still
+    // runs after the seconds.
+    static std::optional<int> WaitForEnd(pid_t pid, int seconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            int status = 0;
+            if (::waitpid(pid, &status, WNOHANG) == pid) {
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return std::nullopt;
+    }
+
+    std::string Errors() const {
+        std::ifstream file(errors_);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    TempDir scratch_;
+    std::string errors_ = scratch_ / "stderr.txt";
+    std::string pathFile_ = scratch_ / "config/TVornPath.ini";
+    ScopedEnv config_{"VORN_CONFIG_DIR", scratch_ / "config"};
+    ScopedEnv saves_{"VORN_SAVE_DIR", scratch_ / "save"};
+    ScopedEnv runtime_{"XDG_RUNTIME_DIR", scratch_.path()};
+    ScopedEnv audio_{"SDL_AUDIODRIVER", "dummy"};
+    ScopedEnv display_{"DISPLAY", std::nullopt};
+    ScopedEnv wayland_{"WAYLAND_DISPLAY", std::nullopt};
+};
+
+TEST_F(NoDisplayStartTest, SaysSoAndEndsWithAFailure) {
+    const ScopedEnv driver("SDL_VIDEODRIVER", std::nullopt);
+    const pid_t pid = Start();
+    ASSERT_GT(pid, 0);
+    const std::optional<int> status = WaitForEnd(pid, 30);
+    if (!status) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        FAIL() << "the game ran on unseen";
+    }
+    EXPECT_EQ(*status, 1);
+    EXPECT_NE(Errors().find("No display was found"), std::string::npos) << Errors();
+    EXPECT_FALSE(std::filesystem::exists(pathFile_)) << "nothing was started";
+}
+
+TEST_F(NoDisplayStartTest, RunsWithTheWindowLessDriverChosenOnPurpose) {
+    const ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+    const pid_t pid = Start();
+    ASSERT_GT(pid, 0);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!std::filesystem::exists(pathFile_) && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    const std::optional<int> early = WaitForEnd(pid, 2);
+    EXPECT_FALSE(early) << "ended with status " << early.value_or(0) << ": " << Errors();
+    EXPECT_TRUE(std::filesystem::exists(pathFile_));
+    if (!early) {
+        ::kill(pid, SIGTERM);  // closes the game as its close button does
+        const std::optional<int> status = WaitForEnd(pid, 30);
+        if (!status) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+        EXPECT_EQ(status, std::optional<int>(0));
+    }
+    EXPECT_EQ(Errors().find("No display was found"), std::string::npos) << Errors();
+}
+
+}  // namespace
