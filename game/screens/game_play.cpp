@@ -264,7 +264,7 @@ void T_GamePlay::DrawHud() {
     DrawTooltip(hover);
 }
 
-void T_GamePlay::DrawLabels() {
+std::vector<T_GamePlay::SeatLabel> T_GamePlay::PlacedLabels(int32_t viewX, int32_t viewY) const {
     std::vector<BoardLabel> labels;
     std::vector<int> seats;
     for (int seat = 0; seat < std::min<int>(GameData.PlayerCount, kSeatCount); ++seat) {
@@ -279,8 +279,8 @@ void T_GamePlay::DrawLabels() {
         // The label rides over the figure where it stands now; the figure
         // record's own point is where it walks to.
         const ManRecord* man = GetManData(figure->ManNumber);
-        const int32_t figureX = (man != nullptr ? man->X : figure->Desc.X) - GData.MapViewX;
-        const int32_t figureY = (man != nullptr ? man->Y : figure->Desc.Y) - GData.MapViewY;
+        const int32_t figureX = (man != nullptr ? man->X : figure->Desc.X) - viewX;
+        const int32_t figureY = (man != nullptr ? man->Y : figure->Desc.Y) - viewY;
         // A figure out of view keeps its label out of view too; the others
         // are moved into view below.
         if (figureX < 0 || figureX >= GData.ScreenW || figureY < 0 || figureY >= GData.ScreenH) {
@@ -293,13 +293,29 @@ void T_GamePlay::DrawLabels() {
         seats.push_back(seat);
     }
     PlaceBoardLabels(labels, BoardBand());
+    std::vector<SeatLabel> placed;
+    for (size_t k = 0; k < labels.size(); ++k) {
+        placed.push_back({std::move(labels[k]), seats[k]});
+    }
+    return placed;
+}
+
+void T_GamePlay::DrawLabels() {
     if (TextObj == nullptr) {
         return;
     }
-    for (size_t k = 0; k < labels.size(); ++k) {
-        TextObj->ShowText12Border(labels[k].Text, labels[k].X, labels[k].Y,
-                                  static_cast<int32_t>(SeatColour(seats[k])), 0);
+    for (const SeatLabel& label : PlacedLabels(GData.MapViewX, GData.MapViewY)) {
+        TextObj->ShowText12Border(label.Label.Text, label.Label.X, label.Label.Y,
+                                  static_cast<int32_t>(SeatColour(label.Seat)), 0);
     }
+}
+
+BoardOpenArea T_GamePlay::OpenAreaAt(int32_t viewX, int32_t viewY) const {
+    BoardOpenArea area{BoardBand(), {}};
+    for (const SeatLabel& label : PlacedLabels(viewX, viewY)) {
+        area.Labels.push_back(BoardLabelBox(label.Label));
+    }
+    return area;
 }
 
 LabelBounds T_GamePlay::BoardBand() const {
@@ -400,6 +416,10 @@ void OpenGamePlay() {
     // The modules beneath the board learn of it here: until a board has been
     // opened there is nothing to paint and no board to find.
     DrawBoardAsBackground = &DrawGamePlayAsBackground;
+    BoardOpenAreaAt = [](int32_t viewX, int32_t viewY) {
+        return GamePlay != nullptr ? GamePlay->OpenAreaAt(viewX, viewY)
+                                   : BoardOpenArea{{0, 0, GData.ScreenW, GData.ScreenH}, {}};
+    };
     ControllerLinks.BoardScreenExists = [] { return GamePlay != nullptr; };
     AddScreen(GamePlay, std::make_unique<T_GamePlay>());
     FadeToTopScreen();
