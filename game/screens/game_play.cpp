@@ -19,6 +19,7 @@
 #include "game/record/game_state.h"
 #include "game/screens/text_places.h"
 #include "game/screens/screen_pictures.h"
+#include "platform/errors.h"
 #include "platform/text_encoding.h"
 
 T_GamePlay* GamePlay = nullptr;
@@ -29,15 +30,17 @@ constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr int kPortraitsMedium = 8;  // PicTable index of role 0's medium portrait
 constexpr int kNameChars = 20;       // T_PlayerData::Name
 
-// Packages the board needs, each known by one of its pictures.
+// Packages the board needs, each known by one of its pictures. Without its
+// frame and buttons the board cannot be played.
 struct PackageProbe {
     const char* probe;
     const char* package;
+    bool required;
 };
 constexpr PackageProbe kPackages[] = {
-    {"遊戲主畫面01.tga", "data\\Ani\\GamePlay.Ani"},
-    {"small_color_ground001.tga", "data\\Ani\\Small_color_ground.Ani"},
-    {"說明框.tga", "data\\Ani\\More.Ani"},
+    {"遊戲主畫面01.tga", "data\\Ani\\GamePlay.Ani", true},
+    {"small_color_ground001.tga", "data\\Ani\\Small_color_ground.Ani", false},
+    {"說明框.tga", "data\\Ani\\More.Ani", false},
 };
 
 constexpr const char* kFrameNames[] = {"遊戲主畫面01.tga", "遊戲主畫面01_1.tga",
@@ -193,7 +196,11 @@ std::string LandTooltipText(const T_GameData& game, const T_LandData& land) {
 
 T_GamePlay::T_GamePlay() {
     for (const PackageProbe& entry : kPackages) {
-        LoadPackageUnlessKnown(entry.probe, entry.package);
+        if (entry.required) {
+            RequirePackage(entry.probe, entry.package);
+        } else {
+            LoadPackageUnlessKnown(entry.probe, entry.package);
+        }
     }
     for (size_t k = 0; k < framePics_.size(); ++k) {
         framePics_[k] = ScreenPicture(kFrameNames[k]);
@@ -421,7 +428,20 @@ void OpenGamePlay() {
                                    : BoardOpenArea{{0, 0, GData.ScreenW, GData.ScreenH}, {}};
     };
     ControllerLinks.BoardScreenExists = [] { return GamePlay != nullptr; };
-    AddScreen(GamePlay, std::make_unique<T_GamePlay>());
+    std::unique_ptr<T_GamePlay> board;
+    try {
+        board = std::make_unique<T_GamePlay>();
+    } catch (const platform::InOutError& error) {
+        // A board without its HUD cannot be played: as for a board whose map
+        // cannot be read, the player sees why and goes back to the title.
+        platform::ReportRuntimeError(error);
+        UI_Manage->Clear();
+        if (ControllerLinks.OpenMainMenu != nullptr) {
+            ControllerLinks.OpenMainMenu();
+        }
+        return;
+    }
+    AddScreen(GamePlay, std::move(board));
     FadeToTopScreen();
 }
 
