@@ -29,14 +29,24 @@ double ClampView(double wanted, int32_t mapSide, int32_t viewSide) {
     return mapSide <= viewSide ? 0.0 : std::clamp(wanted, 0.0, static_cast<double>(mapSide - viewSide));
 }
 
-void FollowFocus(int32_t width, int32_t height, uint32_t elapsedMs) {
-    BoardState& board = Board();
+// Where a width x height view comes to rest on the focused figure: its body
+// in the middle, unless that would show beyond the map's edge. False while
+// no figure has the focus.
+bool FocusRest(int32_t width, int32_t height, double& wantX, double& wantY) {
+    const BoardState& board = Board();
     const Figure* figure = FindFigure(board.focus);
-    if (figure == nullptr) return;
+    if (figure == nullptr) return false;
     const int32_t mapWidth = board.hasMap ? board.map.Width() : 0;
     const int32_t mapHeight = board.hasMap ? board.map.Height() : 0;
-    const double wantX = ClampView(figure->man.X - width / 2.0, mapWidth, width);
-    const double wantY = ClampView(figure->man.Y - kFigureBodyLift - height / 2.0, mapHeight, height);
+    wantX = ClampView(figure->man.X - width / 2.0, mapWidth, width);
+    wantY = ClampView(figure->man.Y - kFigureBodyLift - height / 2.0, mapHeight, height);
+    return true;
+}
+
+void FollowFocus(int32_t width, int32_t height, uint32_t elapsedMs) {
+    BoardState& board = Board();
+    double wantX = 0, wantY = 0;
+    if (!FocusRest(width, height, wantX, wantY)) return;
     const double dx = wantX - board.viewX;
     const double dy = wantY - board.viewY;
     const double distance = std::hypot(dx, dy);
@@ -135,6 +145,14 @@ void zo_Show_Map(uint16_t* dst, int32_t width, int32_t height, int32_t* viewX, i
     board.litSprite = 0;  // the tint shows for one draw; the game asks again every frame
     if (viewX != nullptr) *viewX = board.shownX;
     if (viewY != nullptr) *viewY = board.shownY;
+}
+
+int32_t zo_Get_Focus_View(int32_t width, int32_t height, int32_t* viewX, int32_t* viewY) {
+    double wantX = 0, wantY = 0;
+    if (!vx::board::FocusRest(width, height, wantX, wantY)) return 0;
+    if (viewX != nullptr) *viewX = static_cast<int32_t>(std::lround(wantX));
+    if (viewY != nullptr) *viewY = static_cast<int32_t>(std::lround(wantY));
+    return 1;
 }
 
 void zo_Do_Small_Map(uint16_t* pixels, int32_t width, int32_t height, int32_t mode) {

@@ -199,6 +199,10 @@ void zo_Get_Map_Block_Data(int32_t* blocksAcross, int32_t* blocksDown, int32_t* 
 // focused figure and writes its top-left back through viewX/viewY.
 void zo_Show_Map(uint16_t* dst, int32_t width, int32_t height, int32_t* viewX, int32_t* viewY,
                  int32_t layers, int32_t flags);
+// The view's top-left once a width x height view has come to the focused
+// figure (the figure's own man record, wherever it stands now). 0 while no
+// figure has the focus.
+int32_t zo_Get_Focus_View(int32_t width, int32_t height, int32_t* viewX, int32_t* viewY);
 void zo_Do_Small_Map(uint16_t* pixels, int32_t width, int32_t height, int32_t mode);
 
 // Figures

@@ -18,6 +18,12 @@ inline void ShowMap(uint16_t* buffer, int32_t width, int32_t height, int32_t& vi
     zo_Show_Map(buffer, width, height, &viewX, &viewY, -1, 0);
 }
 
+// Where ShowMap's view of width x height comes to rest on the focused figure;
+// false (and nothing written) while no figure has the focus.
+inline bool GetFocusView(int32_t width, int32_t height, int32_t& viewX, int32_t& viewY) {
+    return zo_Get_Focus_View(width, height, &viewX, &viewY) != 0;
+}
+
 inline int32_t LoadManToMap(const char* path) { return zo_Load_Man_To_Map(path); }
 inline ManRecord* GetManData(int32_t manNumber) { return zo_Get_Man_Data_By_Number(manNumber); }
 inline int32_t AddLanMan(const T_LanManDesc& desc) { return zo_Add_Lan_Man(&desc); }

@@ -294,6 +294,12 @@ void T_VornMain::PlaceFigures() {
             player.LanMan = 0;
             continue;
         }
+        if (ManFiles[static_cast<size_t>(role + 1)] == 0) {
+            // Without its figure the seat would play unseen.
+            const std::string manFile = Formatted(R"(data\man\g%.3d.Man)", role + 1);
+            (void)platform::ReadFilePrefix(manFile, 1);  // the file error of its own when missing
+            throw platform::InOutError("Invalid figure file", manFile);
+        }
         const T_LandData& land = GameData.Lands[GameData.Moves[seat - 1].Tile];
         T_LanManDesc desc{};
         desc.ManNumber = static_cast<uint16_t>(ManFiles[static_cast<size_t>(role + 1)]);

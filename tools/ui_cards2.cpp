@@ -93,34 +93,39 @@ void CompassRose(raster::Canvas& canvas, float cx, float cy, float size) {
     }
 }
 
-constexpr int kCardSlotsShown = 12;
+// A hand holds at most eight cards: the first row of six and two of the
+// second.
+constexpr int kCardSlotsShown = 8;
 
-// 地圖.tga: the album the twelve card slots lie on. Empty places show as
-// dashed outlines, so a short hand reads as free room, not as missing art.
-// The game writes the pointed card's help over the right part of the second
-// row; there the album has a writing panel instead of outlines, so the help
-// never runs across empty frames (a hand of nine or more lies over it).
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// 地圖.tga: the album the card slots lie on. Each place a card can take
+// shows as a dashed outline, so a short hand reads as free room, not as
+// missing art. The game writes the pointed card's help beside the second
+// row's two places, on a writing panel of its own.
 void CardAlbum(raster::Canvas& canvas, const LayoutEntry& entry, const LookContext&) {
     const Rect sheet{0, 0, static_cast<float>(entry.width) - 6, static_cast<float>(entry.height) - 8};
     ParchmentSheet(canvas, sheet, 5);
     const Rect first = ScreenRect(entry, "first_slot");
     const Rect help = ScreenRect(entry, "help");
     const std::vector<float> pitch = Numbers(entry, "pitch");
-    const raster::Shape panel = raster::RoundRect(help.x, help.y, help.w, help.h, 10);
-    raster::Fill(canvas, panel, raster::WithAlpha(palette::kParchmentDark, 0.3f));
-    raster::Stroke(canvas, panel, raster::WithAlpha(palette::kGoldDark, 0.7f), 1.2f);
+    raster::Fill(canvas, raster::RoundRect(help.x, help.y, help.w, help.h, 10),
+                 raster::WithAlpha(palette::kParchmentDark, 0.3f));
     for (int s = 0; s < kCardSlotsShown; ++s) {
-        const float x = first.x + pitch.at(0) * static_cast<float>(s % 6);
-        const float y = first.y + pitch.at(1) * static_cast<float>(s / 6);
-        if (x + first.w > help.x && x < help.x + help.w && y + first.h > help.y && y < help.y + help.h) {
-            continue;
+        const Rect place{first.x + pitch.at(0) * static_cast<float>(s % 6),
+                         first.y + pitch.at(1) * static_cast<float>(s / 6), first.w, first.h};
+        if (Overlap(place, help)) {
+            throw std::runtime_error("line " + std::to_string(entry.line) + ": card place " + std::to_string(s + 1) +
+                                     " runs into the help panel");
         }
-        const raster::Shape slot = raster::RoundRect(x, y, first.w, first.h, 8);
+        const raster::Shape slot = raster::RoundRect(place.x, place.y, place.w, place.h, 8);
         raster::Fill(canvas, slot, raster::WithAlpha(palette::kParchmentDark, 0.35f));
         // Dashes: the outline shows only where a slow wave along it is high.
         FillWith(canvas, raster::Shape{[d = slot.distance](float px, float py) { return std::fabs(d(px, py)) - 0.8f; },
-                                       {static_cast<int>(x) - 2, static_cast<int>(y) - 2,
-                                        static_cast<int>(x + first.w) + 2, static_cast<int>(y + first.h) + 2}},
+                                       {static_cast<int>(place.x) - 2, static_cast<int>(place.y) - 2,
+                                        static_cast<int>(place.x + place.w) + 2, static_cast<int>(place.y + place.h) + 2}},
                  [](float px, float py) {
                      const bool on = std::fmod(px + py, 10.0f) < 5.5f;
                      return raster::WithAlpha(palette::kGoldDark, on ? 0.8f : 0.0f);

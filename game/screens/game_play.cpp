@@ -19,6 +19,7 @@
 #include "game/record/game_state.h"
 #include "game/screens/text_places.h"
 #include "game/screens/screen_pictures.h"
+#include "platform/errors.h"
 #include "platform/text_encoding.h"
 
 T_GamePlay* GamePlay = nullptr;
@@ -29,15 +30,17 @@ constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr int kPortraitsMedium = 8;  // PicTable index of role 0's medium portrait
 constexpr int kNameChars = 20;       // T_PlayerData::Name
 
-// Packages the board needs, each known by one of its pictures.
+// Packages the board needs, each known by one of its pictures. Without its
+// frame and buttons the board cannot be played.
 struct PackageProbe {
     const char* probe;
     const char* package;
+    bool required;
 };
 constexpr PackageProbe kPackages[] = {
-    {"遊戲主畫面01.tga", "data\\Ani\\GamePlay.Ani"},
-    {"small_color_ground001.tga", "data\\Ani\\Small_color_ground.Ani"},
-    {"說明框.tga", "data\\Ani\\More.Ani"},
+    {"遊戲主畫面01.tga", "data\\Ani\\GamePlay.Ani", true},
+    {"small_color_ground001.tga", "data\\Ani\\Small_color_ground.Ani", false},
+    {"說明框.tga", "data\\Ani\\More.Ani", false},
 };
 
 constexpr const char* kFrameNames[] = {"遊戲主畫面01.tga", "遊戲主畫面01_1.tga",
@@ -193,7 +196,11 @@ std::string LandTooltipText(const T_GameData& game, const T_LandData& land) {
 
 T_GamePlay::T_GamePlay() {
     for (const PackageProbe& entry : kPackages) {
-        LoadPackageUnlessKnown(entry.probe, entry.package);
+        if (entry.required) {
+            RequirePackage(entry.probe, entry.package);
+        } else {
+            LoadPackageUnlessKnown(entry.probe, entry.package);
+        }
     }
     for (size_t k = 0; k < framePics_.size(); ++k) {
         framePics_[k] = ScreenPicture(kFrameNames[k]);
@@ -264,7 +271,7 @@ void T_GamePlay::DrawHud() {
     DrawTooltip(hover);
 }
 
-void T_GamePlay::DrawLabels() {
+std::vector<T_GamePlay::SeatLabel> T_GamePlay::PlacedLabels(int32_t viewX, int32_t viewY) const {
     std::vector<BoardLabel> labels;
     std::vector<int> seats;
     for (int seat = 0; seat < std::min<int>(GameData.PlayerCount, kSeatCount); ++seat) {
@@ -279,8 +286,8 @@ void T_GamePlay::DrawLabels() {
         // The label rides over the figure where it stands now; the figure
         // record's own point is where it walks to.
         const ManRecord* man = GetManData(figure->ManNumber);
-        const int32_t figureX = (man != nullptr ? man->X : figure->Desc.X) - GData.MapViewX;
-        const int32_t figureY = (man != nullptr ? man->Y : figure->Desc.Y) - GData.MapViewY;
+        const int32_t figureX = (man != nullptr ? man->X : figure->Desc.X) - viewX;
+        const int32_t figureY = (man != nullptr ? man->Y : figure->Desc.Y) - viewY;
         // A figure out of view keeps its label out of view too; the others
         // are moved into view below.
         if (figureX < 0 || figureX >= GData.ScreenW || figureY < 0 || figureY >= GData.ScreenH) {
@@ -293,13 +300,29 @@ void T_GamePlay::DrawLabels() {
         seats.push_back(seat);
     }
     PlaceBoardLabels(labels, BoardBand());
+    std::vector<SeatLabel> placed;
+    for (size_t k = 0; k < labels.size(); ++k) {
+        placed.push_back({std::move(labels[k]), seats[k]});
+    }
+    return placed;
+}
+
+void T_GamePlay::DrawLabels() {
     if (TextObj == nullptr) {
         return;
     }
-    for (size_t k = 0; k < labels.size(); ++k) {
-        TextObj->ShowText12Border(labels[k].Text, labels[k].X, labels[k].Y,
-                                  static_cast<int32_t>(SeatColour(seats[k])), 0);
+    for (const SeatLabel& label : PlacedLabels(GData.MapViewX, GData.MapViewY)) {
+        TextObj->ShowText12Border(label.Label.Text, label.Label.X, label.Label.Y,
+                                  static_cast<int32_t>(SeatColour(label.Seat)), 0);
     }
+}
+
+BoardOpenArea T_GamePlay::OpenAreaAt(int32_t viewX, int32_t viewY) const {
+    BoardOpenArea area{BoardBand(), {}};
+    for (const SeatLabel& label : PlacedLabels(viewX, viewY)) {
+        area.Labels.push_back(BoardLabelBox(label.Label));
+    }
+    return area;
 }
 
 LabelBounds T_GamePlay::BoardBand() const {
@@ -400,8 +423,25 @@ void OpenGamePlay() {
     // The modules beneath the board learn of it here: until a board has been
     // opened there is nothing to paint and no board to find.
     DrawBoardAsBackground = &DrawGamePlayAsBackground;
+    BoardOpenAreaAt = [](int32_t viewX, int32_t viewY) {
+        return GamePlay != nullptr ? GamePlay->OpenAreaAt(viewX, viewY)
+                                   : BoardOpenArea{{0, 0, GData.ScreenW, GData.ScreenH}, {}};
+    };
     ControllerLinks.BoardScreenExists = [] { return GamePlay != nullptr; };
-    AddScreen(GamePlay, std::make_unique<T_GamePlay>());
+    std::unique_ptr<T_GamePlay> board;
+    try {
+        board = std::make_unique<T_GamePlay>();
+    } catch (const platform::InOutError& error) {
+        // A board without its HUD cannot be played: as for a board whose map
+        // cannot be read, the player sees why and goes back to the title.
+        platform::ReportRuntimeError(error);
+        UI_Manage->Clear();
+        if (ControllerLinks.OpenMainMenu != nullptr) {
+            ControllerLinks.OpenMainMenu();
+        }
+        return;
+    }
+    AddScreen(GamePlay, std::move(board));
     FadeToTopScreen();
 }
 

@@ -11,8 +11,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "frame/ui_manage.h"
+#include "game/pauses/dice_place.h"
 #include "game/record/game_data.h"
 #include "game/screens/text_places.h"
 #include "game/vorn_main.h"
@@ -53,10 +55,21 @@ public:
     // the card shop over its own background.
     void DrawMoneyAndFace();
 
+    // What of the screen the board leaves open with the view at
+    // (viewX, viewY): the band between the HUD's bars and the labels there.
+    BoardOpenArea OpenAreaAt(int32_t viewX, int32_t viewY) const;
+
     // 0xFF only while DrawAsBackground draws.
     uint8_t Frozen = 0;
 
 private:
+    struct SeatLabel {
+        BoardLabel Label;
+        int Seat;
+    };
+    // The labels over the computer-run figures, placed as they are drawn
+    // with the view at (viewX, viewY).
+    std::vector<SeatLabel> PlacedLabels(int32_t viewX, int32_t viewY) const;
     void DrawLabels();
     // The board's band between the HUD's top and bottom bars.
     LabelBounds BoardBand() const;

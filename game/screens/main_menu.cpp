@@ -11,6 +11,7 @@
 #include "game/screens/new_game_set.h"
 #include "game/screens/screen_pictures.h"
 #include "game/story/vorn_talk.h"
+#include "platform/errors.h"
 #include "platform/text_encoding.h"
 
 T_MainMenu* MainMenu = nullptr;
@@ -40,8 +41,9 @@ void StartNewGame() {
 }  // namespace
 
 T_MainMenu::T_MainMenu() {
-    LoadPackageUnlessKnown("主畫面.jpg", R"(data\Ani\MainMenu.Ani)");
-    LoadPackageUnlessKnown("主畫面_2_01.tga", R"(data\Ani\MainMenu2.Ani)");
+    // The title's buttons and its picture: without them it cannot be used.
+    RequirePackage("主畫面.jpg", R"(data\Ani\MainMenu.Ani)");
+    RequirePackage("主畫面_2_01.tga", R"(data\Ani\MainMenu2.Ani)");
     LoadPackageUnlessKnown("版權信箱.TGA", R"(data\Ani\More.Ani)");
 
     Probe = ScreenPicture("主畫面.jpg");
@@ -100,6 +102,16 @@ void OpenMainMenu() {
     if (MainMenu != nullptr) {
         return;
     }
-    AddScreen(MainMenu, std::make_unique<T_MainMenu>());
+    std::unique_ptr<T_MainMenu> title;
+    try {
+        title = std::make_unique<T_MainMenu>();
+    } catch (const platform::InOutError& error) {
+        // Without the title nothing can be started: the player sees why and
+        // the program closes.
+        platform::ReportRuntimeError(error);
+        RequestQuit();
+        return;
+    }
+    AddScreen(MainMenu, std::move(title));
     FadeToTopScreen();
 }

@@ -13,3 +13,9 @@ PictureRecord* ScreenPicture(const std::string& utf8Name);
 
 // Loads `package` (a game path) unless the store already knows `utf8Probe`.
 void LoadPackageUnlessKnown(const std::string& utf8Probe, const char* package);
+
+// As LoadPackageUnlessKnown, for a package the screen cannot work without:
+// when the store still lacks `utf8Probe` afterwards, throws
+// platform::InOutError naming the package ("File not found" when it is
+// missing, "Invalid picture package" when it was refused).
+void RequirePackage(const std::string& utf8Probe, const char* package);

@@ -76,6 +76,11 @@ void PlaceBoardLabels(std::vector<BoardLabel>& labels, const LabelBounds& bounds
     }
 }
 
+ScreenBox BoardLabelBox(const BoardLabel& label) {
+    const Box box = BoxAt(label.X, label.Y, TText::Width12(label.Text), TText::Height12(1));
+    return {box.left, box.top, box.right, box.bottom};
+}
+
 TooltipPlace TooltipAtMouse(const std::string& text, int32_t mouseX, int32_t mouseY, int32_t screenW,
                             int32_t screenH) {
     return {Inside(mouseX, TText::Width12(text), screenW), Inside(mouseY, TText::Height12(LinesOf(text)), screenH)};

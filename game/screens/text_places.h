@@ -10,24 +10,24 @@
 #include <string>
 #include <vector>
 
+#include "frame/screen_box.h"
+
 struct BoardLabel {
     std::string Text;  // Big5
     int32_t X = 0;     // where the text is drawn, as the board puts it over the figure
     int32_t Y = 0;
 };
 
-// Where labels may stand: x left..right, y top..bottom (right and bottom
-// excluded).
-struct LabelBounds {
-    int32_t Left = 0;
-    int32_t Top = 0;
-    int32_t Right = 0;
-    int32_t Bottom = 0;
-};
+// Where labels may stand.
+using LabelBounds = ScreenBox;
 
 // Moves the labels, in order, to where they can be read; widths come from the
 // 12-pixel outlined text they are drawn in.
 void PlaceBoardLabels(std::vector<BoardLabel>& labels, const LabelBounds& bounds);
+
+// The box a placed label covers, its outline included (right and bottom
+// excluded).
+ScreenBox BoardLabelBox(const BoardLabel& label);
 
 struct TooltipPlace {
     int32_t X = 0;

@@ -42,39 +42,45 @@ enum class Command {
 struct CommandName {
     std::string_view name;
     Command command;
+    int32_t args;  // the words that follow it
 };
 
 // Commands match byte for byte, case included.
 constexpr CommandName kCommands[] = {
-    {"ReDraw", Command::ReDraw},
-    {"LoadAni", Command::LoadAni},
-    {"PlayMovie", Command::PlayMovie},
-    {"PlaySound", Command::PlaySound},
-    {"PlayMusic", Command::PlayMusic},
-    {"ShowON", Command::ShowON},
-    {"LightOFF", Command::LightOFF},
-    {"LightON", Command::LightON},
-    {"LightOFF2", Command::LightOFF2},
-    {"LightON2", Command::LightON2},
-    {"End", Command::End},
-    {"Talk", Command::Talk},
-    {"TalkStop", Command::TalkStop},
-    {"SetText", Command::SetText},
-    {"ShowPicture", Command::ShowPicture},
-    {"ClearShowPicture", Command::ClearShowPicture},
-    {"Delay", Command::Delay},
-    {"WaitKeyDown", Command::WaitKeyDown},
-    {"WaitKeyDownOrTime", Command::WaitKeyDownOrTime},
-    {"ShowScroll", Command::ShowScroll},
+    {"ReDraw", Command::ReDraw, 0},
+    {"LoadAni", Command::LoadAni, 1},
+    {"PlayMovie", Command::PlayMovie, 1},
+    {"PlaySound", Command::PlaySound, 1},
+    {"PlayMusic", Command::PlayMusic, 1},
+    {"ShowON", Command::ShowON, 0},
+    {"LightOFF", Command::LightOFF, 0},
+    {"LightON", Command::LightON, 0},
+    {"LightOFF2", Command::LightOFF2, 0},
+    {"LightON2", Command::LightON2, 0},
+    {"End", Command::End, 0},
+    {"Talk", Command::Talk, 0},
+    {"TalkStop", Command::TalkStop, 0},
+    {"SetText", Command::SetText, 7},
+    {"ShowPicture", Command::ShowPicture, 8},
+    {"ClearShowPicture", Command::ClearShowPicture, 0},
+    {"Delay", Command::Delay, 1},
+    {"WaitKeyDown", Command::WaitKeyDown, 0},
+    {"WaitKeyDownOrTime", Command::WaitKeyDownOrTime, 1},
+    {"ShowScroll", Command::ShowScroll, 4},
 };
 
-Command CommandOf(std::string_view token) {
+const CommandName* FindCommand(std::string_view token) {
     for (const CommandName& entry : kCommands) {
         if (entry.name == token) {
-            return entry.command;
+            return &entry;
         }
     }
-    return Command::None;
+    return nullptr;
+}
+
+Command CommandOf(std::string_view token) {
+    const CommandName* entry = FindCommand(token);
+    return entry != nullptr ? entry->command : Command::None;
 }
 
 bool IsQuotedText(std::string_view token) {
@@ -127,6 +133,20 @@ uint32_t WakeTimeAfter(int32_t units) {
 bool TimeReached(uint32_t wakeTime) { return platform::GetTickCount() >= wakeTime; }
 
 }  // namespace
+
+bool ScriptCanEnd(const std::vector<std::string>& tokens) {
+    for (size_t pc = 0; pc < tokens.size(); ++pc) {
+        const CommandName* entry = FindCommand(tokens[pc]);
+        if (entry == nullptr) {
+            continue;
+        }
+        if (entry->command == Command::End) {
+            return true;
+        }
+        pc += static_cast<size_t>(entry->args);
+    }
+    return false;
+}
 
 T_SpriteLangeage& CreateSpriteLangeage() {
     FreeSpriteLangeage();

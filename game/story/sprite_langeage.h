@@ -107,3 +107,8 @@ extern T_SpriteLangeage* SpriteLangeage;
 T_SpriteLangeage& CreateSpriteLangeage();
 // Frees the interpreter; SpriteLangeage becomes null.
 void FreeSpriteLangeage();
+
+// Whether a script's words, run command by command with their arguments,
+// come to an End: a script that never does would hold the scene forever
+// (a damaged or foreign file, or one cut short).
+bool ScriptCanEnd(const std::vector<std::string>& tokens);

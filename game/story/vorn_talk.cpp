@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "frame/global_data.h"
 #include "frame/quit_flag.h"
@@ -60,13 +62,21 @@ void StartTalk(const std::string& fileName, T_UI_Event onBackground, T_UI_Event 
     if (VornTalk != nullptr || UI_Manage == nullptr || !platform::FileExists(fileName)) {
         return;
     }
+    std::vector<std::string> tokens;
+    LoadTextTokens(fileName, &tokens);
+    if (!ScriptCanEnd(tokens)) {
+        // A scene that cannot be played is skipped, as a missing one is, but
+        // the player learns which file is at fault.
+        platform::ReportRuntimeError(platform::InOutError("Invalid scene script", fileName));
+        onEnd.Call();
+        return;
+    }
     auto talk = std::make_unique<T_VornTalk>();
     talk->OnBackground = std::move(onBackground);
     talk->OnEnd = std::move(onEnd);
     AddScreen(VornTalk, std::move(talk));
     T_SpriteLangeage& script = *SpriteLangeage;
-    script.Tokens.clear();
-    LoadTextTokens(fileName, &script.Tokens);
+    script.Tokens = std::move(tokens);
     script.Start();
 }
 

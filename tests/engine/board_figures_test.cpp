@@ -178,6 +178,39 @@ TEST(MapView, FollowsTheFocusedFigureCentredClampedAndGliding) {
     EXPECT_EQ(board.AtMap(250, 250), 0x0002) << "the ground is drawn through the view";
 }
 
+// Things placed over the board for the moment the view is on the figure
+// (the dice of a roll) need that view before the next draw has moved there.
+TEST(MapView, TellsWhereItComesToRestBeforeTheDrawGoesThere) {
+    FigureBoard board;
+    int32_t x = -1, y = -1;
+    EXPECT_EQ(zo_Get_Focus_View(kW, kH, &x, &y), 0) << "no figure has the focus";
+    EXPECT_EQ(x, -1);
+    const int32_t figure = board.Add(150, 182);
+    zo_Set_Lan_Man_Focus(figure);
+    board.Draw(0);
+    const int32_t corner = board.Add(290, 290, 0);
+    zo_Set_Lan_Man_Focus(corner);
+    ASSERT_EQ(zo_Get_Focus_View(kW, kH, &x, &y), 1);
+    EXPECT_EQ(x, 200) << "clamped to the map's edge";
+    EXPECT_EQ(y, 200);
+    EXPECT_EQ(board.viewX, 100) << "the drawn view has not moved yet";
+    board.Draw(50);
+    EXPECT_EQ(board.viewX, x);
+    EXPECT_EQ(board.viewY, y);
+
+    // The same figure put elsewhere: the view will glide there, and says so
+    // at once.
+    ManRecord* man = ManOf(corner);
+    zo_Get_Lan_Man_Data_By_Number(corner)->Desc.X = man->X = man->DestX = 150;
+    zo_Get_Lan_Man_Data_By_Number(corner)->Desc.Y = man->Y = man->DestY = 182;
+    ASSERT_EQ(zo_Get_Focus_View(kW, kH, &x, &y), 1);
+    EXPECT_EQ(x, 100) << "its body, 32 above the feet, in the middle";
+    EXPECT_EQ(y, 100);
+    board.Draw(50);
+    EXPECT_GT(board.viewX, 100) << "still gliding";
+    EXPECT_LT(board.viewX, 200);
+}
+
 TEST(MapEffects, PlayOnceInstancesEndByThemselves) {
     FigureBoard board;
     const int32_t effect = zo_LoadAni_To_Map(

@@ -393,6 +393,118 @@ TEST_P(MixedGame, AFigureOnAnyLandIsInViewOnceTheViewIsOnIt) {
     }
 }
 
+// The pixels the name labels cover in the board as drawn now: the board is
+// drawn once with its computer seats and once with every seat a person's.
+std::vector<bool> LabelPixels() {
+    const auto board = [] {
+        GamePlay->DrawAsBackground();
+        return std::vector<uint16_t>(GData.BackBuffer, GData.BackBuffer + GData.ScreenW * GData.ScreenH);
+    };
+    const std::vector<uint16_t> withLabels = board();
+    std::array<uint8_t, kSeatCount> computer{};
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        computer[seat] = GameData.Players[seat].Computer;
+        GameData.Players[seat].Computer = 0;
+    }
+    const std::vector<uint16_t> without = board();
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        GameData.Players[seat].Computer = computer[seat];
+    }
+    std::vector<bool> labels(withLabels.size());
+    for (size_t i = 0; i < labels.size(); ++i) {
+        labels[i] = withLabels[i] != without[i];
+    }
+    return labels;
+}
+
+// The pixels the HUD's frame pictures cover.
+std::vector<bool> HudPixels() {
+    std::vector<bool> hud(static_cast<size_t>(GData.ScreenW) * GData.ScreenH);
+    for (int32_t y = 0; y < GData.ScreenH; ++y) {
+        for (int32_t x = 0; x < GData.ScreenW; ++x) {
+            hud[static_cast<size_t>(y) * GData.ScreenW + x] = HudCovers(x, y);
+        }
+    }
+    return hud;
+}
+
+// What of the dice on the board, in any of their frames, lies off the screen,
+// under the HUD or under a name label: empty when nothing.
+std::string HiddenDice(const std::vector<bool>& hudPixels, const std::vector<bool>& labelPixels) {
+    std::string hidden;
+    for (const auto& [number, instance] : vx::board::Board().instances) {
+        const vx::board::LibAni* ani = vx::board::FindLibAni(instance->libNumber);
+        if (ani == nullptr) {
+            continue;
+        }
+        int offScreen = 0, underHud = 0, underLabel = 0;
+        for (const vxfmt::Picture& frame : ani->frames) {
+            const int32_t left = instance->x - GData.MapViewX + frame.ownX;
+            const int32_t top = instance->y - GData.MapViewY + frame.ownY;
+            for (int32_t py = 0; py < frame.height; ++py) {
+                for (int32_t px = 0; px < frame.width; ++px) {
+                    if (!Shows(frame, px, py)) {
+                        continue;
+                    }
+                    const int32_t x = left + px;
+                    const int32_t y = top + py;
+                    if (x < 0 || y < 0 || x >= GData.ScreenW || y >= GData.ScreenH) {
+                        ++offScreen;
+                    } else if (hudPixels[static_cast<size_t>(y) * GData.ScreenW + x]) {
+                        ++underHud;
+                    } else if (labelPixels[static_cast<size_t>(y) * GData.ScreenW + x]) {
+                        ++underLabel;
+                    }
+                }
+            }
+        }
+        if (offScreen + underHud + underLabel > 0) {
+            hidden += std::string(ani->record.Name) + ": " + std::to_string(offScreen) + " pixels off the screen, " +
+                      std::to_string(underHud) + " under the HUD, " + std::to_string(underLabel) +
+                      " under a name label; ";
+        }
+    }
+    return hidden;
+}
+
+// Wherever the seats stand together (as on the first roll, all on the start
+// square), the dice of a roll show whole on the screen, clear of the HUD and
+// of the name labels: for a person's roll and for a computer's, with one die
+// and with two.
+TEST_P(MixedGame, DiceShowWholeAndClearOfTheHudAndTheLabels) {
+    const std::vector<bool> hud = HudPixels();
+    for (int k = 0; k < GameData.LandCount; ++k) {
+        const T_LandData& land = GameData.Lands[k];
+        for (int seat = 0; seat < GameData.PlayerCount; ++seat) {
+            FigureRecord* figure = GetLanManData(GameData.Players[seat].LanMan);
+            ASSERT_NE(figure, nullptr);
+            ManRecord* man = GetManData(figure->ManNumber);
+            figure->Desc.X = man->X = man->DestX = land.TargetX;
+            figure->Desc.Y = man->Y = man->DestY = land.TargetY;
+            GameData.Moves[seat].Tile = k;
+        }
+        for (const int roller : {0, 1}) {
+            for (const int16_t steps : {int16_t{5}, int16_t{12}}) {
+                vx::board::Board().instances.clear();
+                GameData.CurPlayerNo = GameData.NextPlayerNo = static_cast<uint8_t>(roller + 1);
+                GameData.Moves[roller].Steps = steps;
+                SetLanManFocus(GameData.Players[roller == 0 ? 1 : 0].LanMan);
+                SetLanManFocus(GameData.Players[roller].LanMan);
+                GamePlay->DrawAsBackground();
+                StartDiceWaitTime(roller, 6, {});
+                const std::vector<bool> labels = LabelPixels();
+                EXPECT_EQ(vx::board::Board().instances.size(), steps > 6 ? 2U : 1U);
+                EXPECT_EQ(HiddenDice(hud, labels), "")
+                    << "land " << k << " at (" << land.TargetX << ", " << land.TargetY << "), seat " << roller + 1
+                    << " rolls " << steps << ", the view at (" << GData.MapViewX << ", " << GData.MapViewY << ")";
+                UI_Manage->DelObj(gametest::TopScreenObject()->Id);
+                TurnBusy = 0;
+                GameData.Moves[roller].Steps = 0;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EachBoard, MixedGame, testing::Values(uint8_t{1}, uint8_t{2}),
                          [](const testing::TestParamInfo<uint8_t>& info) {
                              return "Board" + std::to_string(info.param);

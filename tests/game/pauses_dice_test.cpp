@@ -9,6 +9,7 @@
 #include "engine/board_state.h"
 #include "frame/random.h"
 #include "frame/vx_map.h"
+#include "game/pauses/dice_place.h"
 #include "game/pauses/dice_wait_time.h"
 #include "game/pauses/move_steps.h"
 
@@ -93,6 +94,38 @@ TEST_F(DicePauseTest, FigureUnknownToTheEngineGetsNoDiceButThePauseRuns) {
     Frames(6);
     EXPECT_EQ(Top(), floor_);
     EXPECT_EQ(TurnBusy, 0);
+}
+
+// The dice move as a pair, as little as brings both into the board's band
+// and off the labels: up over the labels first, else under the feet.
+TEST(DicePlace, MovesThePairJustClearOfTheHudAndTheLabels) {
+    // A figure with its foot at (400, y): a six above it and a die beside.
+    const auto pair = [](int32_t footY) {
+        return std::vector<ScreenBox>{DieBoxAt(400, footY - 8), DieBoxAt(432, footY + 17)};
+    };
+    const ScreenBox band{0, 60, 800, 450};
+    struct Case {
+        const char* what;
+        int32_t footY;
+        std::vector<ScreenBox> labels;
+        std::vector<ScreenBox> dice;
+        DiceShift want;
+    };
+    const std::vector<Case> cases{
+        {"room over the head", 300, {}, pair(300), {0, 0}},
+        // A label 72 over the feet covers the die beside the figure, whose
+        // box ends 48 over them.
+        {"a label in the way", 300, {{380, 228, 500, 242}}, pair(300), {0, -20}},
+        {"the top bar in the way", 150, {}, pair(150), {0, 150 + 8 - (150 - 141)}},
+        {"at the screen's left side", 300, {}, {DieBoxAt(20, 292)}, {34, 0}},
+        {"no room at all", 300, {{0, 0, 800, 600}}, pair(300), {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DiceShift got = PlaceDice(c.dice, c.footY, {band, c.labels});
+        EXPECT_EQ(got.X, c.want.X);
+        EXPECT_EQ(got.Y, c.want.Y);
+    }
 }
 
 class RollTest : public DicePauseTest {

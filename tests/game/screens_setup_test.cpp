@@ -172,6 +172,8 @@ protected:
         home_ = std::filesystem::current_path();
         folder_ = home_ / ("test_fixtures/roles" + std::to_string(getpid()));
         std::filesystem::create_directories(folder_ / "data/dat");
+        // The title it goes back to needs its pictures.
+        std::filesystem::create_directory_symlink(home_ / "data/Ani", folder_ / "data/Ani");
         std::filesystem::current_path(folder_);
     }
     void TearDown() override {

@@ -68,9 +68,6 @@ TEST_F(TalkScreenTest, EndAndEscapeCloseTheTalkAndCallTheContinuation) {
         {"End is not reached without the frames", typing + "End", "       ", -1, 0},
         {"Escape in a key wait only ends the wait",
          "Talk \"a\" WaitKeyDown \"bcdefgh\" End", "   e e", 5, 0},
-        {"tokens that run out keep the talk until Escape", "Talk \"a\"", "          e", 10, 0},
-        {"an empty script waits for Escape", "; nothing\n", "  e", 2, 0},
-        {"a broken script reports and waits for Escape", "Talk \"a\" SetText 1 2", "     ", -1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -89,14 +86,31 @@ TEST_F(TalkScreenTest, EndAndEscapeCloseTheTalkAndCallTheContinuation) {
     }
 }
 
-TEST_F(TalkScreenTest, ABrokenScriptShowsTheErrorBoxOnceAndTheTalkStaysOpen) {
-    const size_t boxes = headless_->MessageBoxes().size();
-    EndSeen seen;
-    StartTalk(WriteScript("broken.txt", "Talk \"a\" ShowScroll 1 2"), T_UI_Event(), RecordEnd(seen));
-    Play("      e");
-    ASSERT_EQ(headless_->MessageBoxes().size(), boxes + 1);
-    EXPECT_EQ(headless_->MessageBoxes().back().first, "Error");
-    EXPECT_EQ(seen.frame, 6);
+// A scene that could never end would hold the player before it until
+// Escape: it is skipped, as a missing one is, after the error box naming it.
+TEST_F(TalkScreenTest, AScriptThatNeverComesToEndIsSkippedWithTheErrorBox) {
+    const struct {
+        const char* label;
+        std::string script;
+    } cases[] = {
+        {"tokens that run out", "Talk \"a\""},
+        {"an empty script", "; nothing\n"},
+        {"a command cut short", "Talk \"a\" ShowScroll 1 2"},
+        {"End taken as an argument", "Talk \"a\" SetText 1 2 End"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const size_t boxes = headless_->MessageBoxes().size();
+        EndSeen seen;
+        StartTalk(WriteScript("broken.txt", c.script), T_UI_Event(), RecordEnd(seen));
+        EXPECT_EQ(VornTalk, nullptr);
+        EXPECT_EQ(seen.calls, 1) << "what follows the scene goes on";
+        Play("  ");
+        EXPECT_EQ(seen.calls, 1);
+        ASSERT_EQ(headless_->MessageBoxes().size(), boxes + 1);
+        EXPECT_EQ(headless_->MessageBoxes().back().first, "Error");
+        EXPECT_NE(headless_->MessageBoxes().back().second.find("broken.txt"), std::string::npos);
+    }
 }
 
 TEST_F(TalkScreenTest, NoTalkOpensForAMissingScriptOrWhileOneIsOpen) {
