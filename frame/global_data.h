@@ -29,7 +29,7 @@ struct GLOBAL_DATA {
     const uint8_t* FontUI1818 = nullptr;
     const uint8_t* FontEQ1018 = nullptr;
     // Input. Down and Up (and KeyCode) last one frame; Held until release.
-    uint16_t KeyCode = 0;  // Windows virtual-key code of the last key, 0 for none
+    uint16_t KeyCode = 0;  // key code of the last key (27 Escape, 13 Enter, ...), 0 for none
     int32_t MouseX = 0;
     int32_t MouseY = 0;
     int32_t LeftDown = 0;
