@@ -27,8 +27,8 @@ void LoadTextTokens(const std::string& fileName, std::vector<std::string>* token
     std::vector<uint8_t> bytes;
     try {
         bytes = platform::ReadWholeFile(fileName);
-    } catch (const platform::InOutError&) {
-        throw platform::FileOpenError("Cannot open file \"" + fileName + "\"");
+    } catch (const platform::InOutError& error) {
+        throw platform::FileOpenError("Cannot read " + fileName + ": " + error.what());
     }
     ScanTextTokens(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
                    *tokens);
@@ -55,7 +55,7 @@ int32_t StrToIntOrZero(std::string_view text) {
     const bool negative = text.front() == '-';
     const std::string_view digits = negative ? text.substr(1) : text;
     const auto invalid = [&] {
-        return platform::ConvertError("'" + std::string(text) + "' is not a valid integer value");
+        return platform::ConvertError("\"" + std::string(text) + "\" is not a number from -2147483648 to 2147483647");
     };
     if (digits.empty()) {
         throw invalid();

@@ -125,7 +125,7 @@ std::string XdgDirectory(const char* override, const char* xdgVariable, const ch
     return Join(Join(HomeDirectory(), fallback), "vorn");
 }
 
-// Opens a game path for reading, throwing the runtime's error when it cannot.
+// Opens a game path for reading, throwing InOutError when it cannot.
 class ReadableFile {
 public:
     explicit ReadableFile(const std::string& gamePath) : gamePath_(gamePath) {
@@ -139,7 +139,7 @@ public:
         if (error != 0) {
             // The destructor does not run for a half-built object.
             ::close(fd_);
-            Fail(error);  // EACCES is what the runtime says for a directory
+            Fail(error);  // a directory is no file to read: access denied
         }
     }
     ~ReadableFile() {

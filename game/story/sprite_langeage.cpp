@@ -176,10 +176,12 @@ size_t T_SpriteLangeage::TakeArgs(int32_t count) {
     const size_t first = static_cast<size_t>(PC) + 1;
     const size_t last = static_cast<size_t>(PC) + static_cast<size_t>(count);
     if (last >= Tokens.size()) {
+        const std::string message = "Scene script cut short: a command wants word " + std::to_string(last + 1) +
+                                    " of a script of " + std::to_string(Tokens.size()) + " words";
         // Nothing after a truncated command can run: stand still at the end,
         // as a script whose tokens ran out, instead of failing every frame.
         PC = static_cast<int32_t>(Tokens.size());
-        throw platform::ListIndexError("List index out of bounds (" + std::to_string(last) + ")");
+        throw platform::ListIndexError(message);
     }
     PC = static_cast<int32_t>(last + 1);
     return first;
