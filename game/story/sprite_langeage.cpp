@@ -122,8 +122,8 @@ uint32_t WakeTimeAfter(int32_t units) {
     return platform::GetTickCount() + kMsPerDelayUnit * static_cast<uint32_t>(units);
 }
 
-// A plain unsigned comparison, as scripts have always been timed: a wake time
-// that wraps past 2^32 counts as reached at once.
+// A plain unsigned comparison of 32-bit times: a wake time that wraps past
+// 2^32 counts as reached at once.
 bool TimeReached(uint32_t wakeTime) { return platform::GetTickCount() >= wakeTime; }
 
 }  // namespace
