@@ -81,12 +81,9 @@ void PresentBuffer(const uint16_t* src, int32_t w, int32_t h);
 
 // The desktop mode (width, height, refresh, bits per pixel).
 void GetDisplayCaps(platform::DisplayMode& mode);
-// The desktop mode is never changed here (the picture is converted when it is
-// shown), so this is true only when the desktop already is in that mode.
-bool SetDisplayModeLike(const platform::DisplayMode& mode);
-// True when the desktop is smaller than 800 x 600. Changes nothing.
+// True when the desktop is smaller than 800 x 600. The desktop mode is never
+// changed: the picture is converted to the desktop's format when it is shown.
 bool EnsureDisplay16();
-uint8_t GetDisplayBits();
 // 1: the window surface takes RGB565.
 uint16_t DetectSurface565();
 

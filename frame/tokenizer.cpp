@@ -1,6 +1,5 @@
 #include "frame/tokenizer.h"
 
-#include "frame/global_data.h"
 #include "frame/line_tokens.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -70,8 +69,4 @@ int32_t StrToIntOrZero(std::string_view text) {
         }
     }
     return static_cast<int32_t>(negative ? -value : value);
-}
-
-void CopyMem(void* destination, const void* source, int32_t count) {
-    MoveMemory(destination, source, count);
 }

@@ -363,7 +363,7 @@ void T_SpriteLangeage::ShowON() {
                           static_cast<size_t>(std::max(GData.ScreenH, 0));
     std::vector<uint16_t> oldScreen(pixels, 0);
     if (GData.BackBuffer != nullptr) {
-        CopyMem(oldScreen.data(), GData.BackBuffer, static_cast<int32_t>(pixels * sizeof(uint16_t)));
+        std::copy_n(GData.BackBuffer, pixels, oldScreen.begin());
     }
     // The first pass of the dissolve then draws at once.
     zo_Tick_Data_Full();
