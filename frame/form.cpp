@@ -36,7 +36,7 @@ struct Form {
 // the cleanup tool cares about it. The file is replaced rather than written
 // into, so a link of that name is replaced too and never written through.
 void WritePathFile() {
-    const std::string path = platform::ConfigDirectory() + "/" + kPathFileName;
+    const std::string path = platform::ConfigDirectory() + "/" + platform::kPathFileName;
     const std::string line = "path=" + platform::CurrentDirectory() + "\r\n";
     try {
         platform::ReplaceFileAtomically(path, line.data(), line.size());

@@ -14,6 +14,7 @@
 #include "frame/input.h"
 #include "frame/quit_flag.h"
 #include "frame/text.h"
+#include "platform/files.h"
 #include "platform/headless.h"
 
 namespace {
@@ -51,14 +52,14 @@ protected:
 };
 
 TEST_F(FormTest, WithoutAGameEveryFramePresentsAndThePathFileIsRewritten) {
-    std::ofstream(configDir / kPathFileName) << "stale line one\nstale line two\n";
+    std::ofstream(configDir / platform::kPathFileName) << "stale line one\nstale line two\n";
     VornRunOptions options;
     options.frameLimit = 5;
     EXPECT_EQ(RunVorn(options), 0);
     EXPECT_EQ(headless->PresentCount(), 5u);
     EXPECT_EQ(headless->LastFrameWidth(), 800);
     EXPECT_EQ(headless->LastFrameHeight(), 600);
-    EXPECT_EQ(ReadFile(configDir / kPathFileName),
+    EXPECT_EQ(ReadFile(configDir / platform::kPathFileName),
               "path=" + std::filesystem::current_path().string() + "\r\n");
     EXPECT_FALSE(headless->HasWindow()) << "shut down";
     EXPECT_EQ(GData.BackBuffer, nullptr);
@@ -215,13 +216,13 @@ TEST_F(FormTest, MissingFontReportsTheErrorAndRunsOnWithoutAGame) {
 TEST_F(FormTest, PathFileReplacesALinkAndLeavesItsTargetAlone) {
     const std::filesystem::path target = configDir / "notes.txt";
     std::ofstream(target) << "the player's own notes\n";
-    std::filesystem::create_symlink(target, configDir / kPathFileName);
+    std::filesystem::create_symlink(target, configDir / platform::kPathFileName);
     VornRunOptions options;
     options.frameLimit = 1;
     EXPECT_EQ(RunVorn(options), 0);
     EXPECT_EQ(ReadFile(target), "the player's own notes\n");
-    EXPECT_FALSE(std::filesystem::is_symlink(configDir / kPathFileName));
-    EXPECT_EQ(ReadFile(configDir / kPathFileName), "path=" + std::filesystem::current_path().string() + "\r\n");
+    EXPECT_FALSE(std::filesystem::is_symlink(configDir / platform::kPathFileName));
+    EXPECT_EQ(ReadFile(configDir / platform::kPathFileName), "path=" + std::filesystem::current_path().string() + "\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(configDir), {}), 2) << "no temporary file left";
 }
 
@@ -233,7 +234,7 @@ TEST_F(FormTest, UnwritablePathFileStopsBeforeAnyWindow) {
     options.frameLimit = 3;
     EXPECT_EQ(RunVorn(options), 1);
     ASSERT_EQ(headless->MessageBoxes().size(), 1u);
-    EXPECT_EQ(headless->MessageBoxes()[0].second, "File access denied\n" + (blocker / kPathFileName).string());
+    EXPECT_EQ(headless->MessageBoxes()[0].second, "File access denied\n" + (blocker / platform::kPathFileName).string());
     EXPECT_EQ(headless->PresentCount(), 0u);
     EXPECT_FALSE(headless->HasWindow());
 }
