@@ -8,7 +8,7 @@
 int main() {
     // Not ConfigDirectory(): when the directory does not exist there is
     // nothing to delete and no reason to create it.
-    platform::DeleteRegularFile(platform::ConfigDirectoryLocation() + "/TVornPath.ini");
+    platform::DeleteRegularFile(platform::ConfigDirectoryLocation() + "/" + platform::kPathFileName);
     platform::ShowBriefWindow({.title = "Pathsweep", .x = 615, .y = 232, .width = 122, .height = 13});
     return 0;
 }

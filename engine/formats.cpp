@@ -3,6 +3,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "engine/byte_io.h"
+
 namespace vxfmt {
 namespace {
 
@@ -14,82 +16,6 @@ constexpr uint16_t kMaxPictureSide = 4096;
 constexpr uint32_t kMaxPictureCount = 65535;
 constexpr uint16_t kMaxCellSide = 64;
 constexpr size_t kFontHeaderSize = 16;
-
-// Little-endian appends for the writers.
-class ByteWriter {
-public:
-    void U8(uint8_t v) { bytes_.push_back(v); }
-    void U16(uint16_t v) {
-        U8(static_cast<uint8_t>(v));
-        U8(static_cast<uint8_t>(v >> 8));
-    }
-    void U32(uint32_t v) {
-        U16(static_cast<uint16_t>(v));
-        U16(static_cast<uint16_t>(v >> 16));
-    }
-    void I32(int32_t v) { U32(static_cast<uint32_t>(v)); }
-    void Bytes(const void* data, size_t size) {
-        const auto* p = static_cast<const uint8_t*>(data);
-        bytes_.insert(bytes_.end(), p, p + size);
-    }
-    std::vector<uint8_t> Take() { return std::move(bytes_); }
-
-private:
-    std::vector<uint8_t> bytes_;
-};
-
-// Bounds-checked little-endian reads: every read first asks whether the
-// bytes are there, so a lying length can never reach past the end.
-class ByteReader {
-public:
-    ByteReader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-
-    size_t Offset() const { return offset_; }
-    size_t Remaining() const { return size_ - offset_; }
-    bool Has(size_t count) const { return count <= Remaining(); }
-
-    bool U8(uint8_t& v) {
-        if (!Has(1)) return false;
-        v = data_[offset_++];
-        return true;
-    }
-    bool U16(uint16_t& v) {
-        if (!Has(2)) return false;
-        v = static_cast<uint16_t>(data_[offset_] | data_[offset_ + 1] << 8);
-        offset_ += 2;
-        return true;
-    }
-    bool U32(uint32_t& v) {
-        if (!Has(4)) return false;
-        v = static_cast<uint32_t>(data_[offset_]) | static_cast<uint32_t>(data_[offset_ + 1]) << 8 |
-            static_cast<uint32_t>(data_[offset_ + 2]) << 16 |
-            static_cast<uint32_t>(data_[offset_ + 3]) << 24;
-        offset_ += 4;
-        return true;
-    }
-    bool I32(int32_t& v) {
-        uint32_t u = 0;
-        if (!U32(u)) return false;
-        v = static_cast<int32_t>(u);
-        return true;
-    }
-    const uint8_t* Take(size_t count) {
-        if (!Has(count)) return nullptr;
-        const uint8_t* p = data_ + offset_;
-        offset_ += count;
-        return p;
-    }
-
-private:
-    const uint8_t* data_;
-    size_t size_;
-    size_t offset_ = 0;
-};
-
-bool Fail(std::string* error, const std::string& reason) {
-    if (error) *error = reason;
-    return false;
-}
 
 uint32_t ReadU32At(const uint8_t* p) {
     return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
@@ -191,7 +117,7 @@ std::vector<uint8_t> WritePackage(const Package& package) {
         for (uint16_t pixel : picture.pixels) out.U16(pixel);
         if (picture.kind == PixelKind::Alpha) out.Bytes(picture.alpha.data(), count);
     }
-    return out.Take();
+    return std::move(out.Out());
 }
 
 bool ReadPackage(const uint8_t* data, size_t size, Package& out, std::string* error) {
@@ -220,8 +146,8 @@ bool ReadPackage(const uint8_t* data, size_t size, Package& out, std::string* er
         }
         package.pictures.push_back(std::move(picture));
     }
-    if (in.Remaining() != 0) {
-        return Fail(error, std::to_string(in.Remaining()) + " bytes after the last picture");
+    if (in.Left() != 0) {
+        return Fail(error, std::to_string(in.Left()) + " bytes after the last picture");
     }
     out = std::move(package);
     return true;
@@ -280,9 +206,9 @@ std::vector<uint8_t> WriteFont(const Font& font) {
     out.U8(static_cast<uint8_t>(font.encoding));
     out.U8(8);
     out.U32(glyphCount);
-    std::vector<uint8_t> bytes = out.Take();
-    const std::vector<uint8_t> tableBytes = table.Take();
-    const std::vector<uint8_t> glyphBytes = glyphs.Take();
+    std::vector<uint8_t> bytes = std::move(out.Out());
+    const std::vector<uint8_t>& tableBytes = table.Out();
+    const std::vector<uint8_t>& glyphBytes = glyphs.Out();
     bytes.insert(bytes.end(), tableBytes.begin(), tableBytes.end());
     bytes.insert(bytes.end(), glyphBytes.begin(), glyphBytes.end());
     return bytes;

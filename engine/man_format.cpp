@@ -9,10 +9,6 @@ namespace {
 constexpr char kMagic[5] = "VMAN";
 constexpr uint16_t kVersion = 1;
 
-bool Fail(std::string* error, const std::string& reason) {
-    if (error) *error = reason;
-    return false;
-}
 
 }  // namespace
 

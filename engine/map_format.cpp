@@ -10,10 +10,6 @@ constexpr char kMagic[5] = "VMAP";
 constexpr uint16_t kVersion = 1;
 constexpr size_t kHeaderSize = 20;
 
-bool Fail(std::string* error, const std::string& reason) {
-    if (error) *error = reason;
-    return false;
-}
 
 }  // namespace
 

@@ -20,13 +20,6 @@ enum RunOp : uint16_t { kLiteral = 0, kFill = 1, kKeep = 2 };
 constexpr int kOpShift = 14;
 constexpr uint32_t kMaxRun = 1u << kOpShift;
 
-bool Fail(std::string* error, const std::string& reason) {
-    if (error != nullptr) {
-        *error = reason;
-    }
-    return false;
-}
-
 // True when the runs of one frame cover exactly `pixels` pixels and use up
 // the payload, so that DecodeFrame needs no checks of its own.
 bool RunsFit(const uint8_t* payload, size_t size, size_t pixels) {

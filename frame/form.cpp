@@ -37,7 +37,7 @@ struct Form {
 // A failure reaches the player with its cause (a full disk, a read-only file
 // system, a file where the folder should be).
 void WritePathFile() {
-    const std::string path = platform::ConfigDirectory() + "/" + kPathFileName;
+    const std::string path = platform::ConfigDirectory() + "/" + platform::kPathFileName;
     const std::string line = "path=" + platform::CurrentDirectory() + "\r\n";
     platform::ReplaceFileAtomically(path, line.data(), line.size());
 }

@@ -18,6 +18,3 @@ struct VornRunOptions {
 // (or the limit is reached) and shuts down. Between passes the pump waits
 // (frame/pass_wait.h). Returns the process exit code.
 int RunVorn(const VornRunOptions& options = {});
-
-// The path file's name in the config directory.
-inline constexpr const char* kPathFileName = "TVornPath.ini";

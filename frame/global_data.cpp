@@ -44,23 +44,10 @@ void PresentBuffer(const uint16_t* src, int32_t w, int32_t h) {
 
 void GetDisplayCaps(platform::DisplayMode& mode) { mode = platform::CurrentBackend().GetDisplayMode(); }
 
-bool SetDisplayModeLike(const platform::DisplayMode& mode) {
-    platform::DisplayMode current;
-    GetDisplayCaps(current);
-    return current.width == mode.width && current.height == mode.height &&
-           current.refresh == mode.refresh && current.bitsPerPixel == mode.bitsPerPixel;
-}
-
 bool EnsureDisplay16() {
     platform::DisplayMode mode;
     GetDisplayCaps(mode);
     return mode.width < 800 || mode.height < 600;
-}
-
-uint8_t GetDisplayBits() {
-    platform::DisplayMode mode;
-    GetDisplayCaps(mode);
-    return static_cast<uint8_t>(mode.bitsPerPixel);
 }
 
 uint16_t DetectSurface565() { return 1; }

@@ -29,7 +29,7 @@ struct GLOBAL_DATA {
     const uint8_t* FontUI1818 = nullptr;
     const uint8_t* FontEQ1018 = nullptr;
     // Input. Down and Up (and KeyCode) last one frame; Held until release.
-    uint16_t KeyCode = 0;  // Windows virtual-key code of the last key, 0 for none
+    uint16_t KeyCode = 0;  // key code of the last key (27 Escape, 13 Enter, ...), 0 for none
     int32_t MouseX = 0;
     int32_t MouseY = 0;
     int32_t LeftDown = 0;
@@ -81,12 +81,9 @@ void PresentBuffer(const uint16_t* src, int32_t w, int32_t h);
 
 // The desktop mode (width, height, refresh, bits per pixel).
 void GetDisplayCaps(platform::DisplayMode& mode);
-// The desktop mode is never changed here (the picture is converted when it is
-// shown), so this is true only when the desktop already is in that mode.
-bool SetDisplayModeLike(const platform::DisplayMode& mode);
-// True when the desktop is smaller than 800 x 600. Changes nothing.
+// True when the desktop is smaller than 800 x 600. The desktop mode is never
+// changed: the picture is converted to the desktop's format when it is shown.
 bool EnsureDisplay16();
-uint8_t GetDisplayBits();
 // 1: the window surface takes RGB565.
 uint16_t DetectSurface565();
 

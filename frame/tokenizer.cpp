@@ -1,6 +1,5 @@
 #include "frame/tokenizer.h"
 
-#include "frame/global_data.h"
 #include "frame/line_tokens.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -27,8 +26,8 @@ void LoadTextTokens(const std::string& fileName, std::vector<std::string>* token
     std::vector<uint8_t> bytes;
     try {
         bytes = platform::ReadWholeFile(fileName);
-    } catch (const platform::InOutError&) {
-        throw platform::FileOpenError("Cannot open file \"" + platform::SystemPath(fileName) + "\"");
+    } catch (const platform::InOutError& error) {
+        throw platform::FileOpenError("Cannot read " + platform::SystemPath(fileName) + ": " + error.what());
     }
     ScanTextTokens(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
                    *tokens);
@@ -55,7 +54,7 @@ int32_t StrToIntOrZero(std::string_view text) {
     const bool negative = text.front() == '-';
     const std::string_view digits = negative ? text.substr(1) : text;
     const auto invalid = [&] {
-        return platform::ConvertError("'" + std::string(text) + "' is not a valid integer value");
+        return platform::ConvertError("\"" + std::string(text) + "\" is not a number from -2147483648 to 2147483647");
     };
     if (digits.empty()) {
         throw invalid();
@@ -70,8 +69,4 @@ int32_t StrToIntOrZero(std::string_view text) {
         }
     }
     return static_cast<int32_t>(negative ? -value : value);
-}
-
-void CopyMem(void* destination, const void* source, int32_t count) {
-    MoveMemory(destination, source, count);
 }

@@ -30,6 +30,3 @@ bool IsIntString(std::string_view text);
 // The value of a text IsIntString accepts, else 0. Throws platform::ConvertError
 // for accepted texts that are no signed 32-bit number ("-", too many digits).
 int32_t StrToIntOrZero(std::string_view text);
-
-// Copies count bytes; the blocks may overlap. Nothing for a count of 0 or less.
-void CopyMem(void* destination, const void* source, int32_t count);

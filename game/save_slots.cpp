@@ -5,8 +5,8 @@
 #include "platform/files.h"
 
 std::string SaveSlotPath(int slot) {
-    // The table's names carry the place the slots used to live in before the
-    // last backslash; only the file name is kept.
+    // The table's names carry a drive prefix ("C:\\"); the slots live in the
+    // save folder, so only the name after the last backslash is kept.
     const std::string& name = SaveSlotFile().at(static_cast<size_t>(slot));
     return platform::SaveDirectory() + "/" + name.substr(name.rfind('\\') + 1);
 }

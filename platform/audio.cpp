@@ -187,7 +187,7 @@ private:
 struct AudioSlot {
     std::unique_ptr<AudioDevice> device;
     bool isSdl = false;
-    bool nullChosen = false;
+    bool handedIn = false;  // by UseAudioDevice: OpenAudio keeps it
 };
 
 AudioSlot& Slot() {
@@ -222,18 +222,13 @@ AudioDevice& CurrentAudio() {
 
 void OpenAudio() {
     AudioSlot& slot = Slot();
-    if (slot.isSdl || slot.nullChosen || DummyDriverAsked() || CurrentBackend().NativeWindow() == nullptr) {
+    if (slot.isSdl || slot.handedIn || DummyDriverAsked() || CurrentBackend().NativeWindow() == nullptr) {
         return;
     }
     if (std::unique_ptr<AudioDevice> device = MakeSdlAudioDevice()) {
         slot.device = std::move(device);
         slot.isSdl = true;
     }
-}
-
-void UseNullAudio() {
-    CloseAudio();
-    Slot().nullChosen = true;
 }
 
 void CloseAudio() {
@@ -246,7 +241,7 @@ void UseAudioDevice(std::unique_ptr<AudioDevice> device) {
     AudioSlot& slot = Slot();
     slot.device = device ? std::move(device) : MakeNullAudioDevice();
     slot.isSdl = false;
-    slot.nullChosen = true;
+    slot.handedIn = true;
 }
 
 }  // namespace platform

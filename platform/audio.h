@@ -53,13 +53,11 @@ std::unique_ptr<AudioDevice> MakeSdlAudioDevice();
 // OpenAudio finds a window and a sound card.
 AudioDevice& CurrentAudio();
 
-// Opens the SDL2_mixer device when the current backend has a window, the
-// null device was not chosen and SDL_AUDIODRIVER is not "dummy"; otherwise,
-// or when the card does not open, keeps the null device. Safe to call again.
+// Opens the SDL2_mixer device when the current backend has a window, no
+// device was handed in (UseAudioDevice) and SDL_AUDIODRIVER is not "dummy";
+// otherwise, or when the card does not open, keeps the device it has. Safe to
+// call again.
 void OpenAudio();
-// Chooses the null device for the rest of the process (the headless backend
-// calls it) and closes any open one.
-void UseNullAudio();
 // Closes the device; the null device takes its place.
 void CloseAudio();
 // Plays through the given device for the rest of the process (OpenAudio

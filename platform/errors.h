@@ -1,8 +1,8 @@
 #pragma once
-// The runtime errors the game raises and reports in the standard error box.
-// They mirror the failures the game's rules speak of: file input (record
-// reads), the text list's file-open failure, a bad number conversion and an
-// index outside a list.
+// The errors the game raises when its data lets it down, and the error box
+// that reports them: a data file that is missing, unreadable or short, a text
+// table that cannot be read, a number that does not fit, and a script or
+// table that ends inside an entry.
 
 #include <stdexcept>
 #include <string>
@@ -26,7 +26,7 @@ private:
     std::string path_;
 };
 
-// A text file that the string list could not open.
+// A text table or scene script (read by LoadTextTokens) that cannot be read.
 class FileOpenError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -38,13 +38,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A list index outside the list (a script whose tokens run out, say).
+// A script or table that ends inside an entry: a command's arguments, or a
+// table row's values, run past its last word.
 class ListIndexError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// Shows the standard error box for a runtime error (caption "Error", the
+// Shows the error box for one of these errors (caption "Error", the
 // Big5 message shown as UTF-8, and the file's path below it for a file
 // error) and writes the same text to stderr.
 void ReportRuntimeError(const std::exception& error);

@@ -130,8 +130,8 @@ std::string Absolute(const std::string& path) {
     return std::filesystem::absolute(path, ignored).string();
 }
 
-// Opens a game path for reading, throwing the runtime's error, which names
-// the file as the system found it, when it cannot.
+// Opens a game path for reading, throwing InOutError, which names the file
+// as the system found it, when it cannot.
 class ReadableFile {
 public:
     explicit ReadableFile(const std::string& gamePath) {
@@ -146,7 +146,7 @@ public:
         if (error != 0) {
             // The destructor does not run for a half-built object.
             ::close(fd_);
-            Fail(error);  // EACCES is what the runtime says for a directory
+            Fail(error);  // a directory is no file to read: access denied
         }
     }
     ~ReadableFile() {

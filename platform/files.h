@@ -52,6 +52,10 @@ std::string ConfigDirectory();
 // business creating it.
 std::string ConfigDirectoryLocation();
 
+// The path file's name in the config directory: the game writes it at every
+// start, the cleanup tool deletes it.
+inline constexpr const char* kPathFileName = "TVornPath.ini";
+
 // $VORN_SAVE_DIR, else $XDG_DATA_HOME/vorn, else ~/.local/share/vorn. Not
 // created here: writers create it when they need it.
 std::string SaveDirectory();

@@ -22,7 +22,8 @@ public:
     virtual void OnMouseMove(int x, int y) = 0;
     virtual void OnMouseDown(MouseButton button) = 0;
     virtual void OnMouseUp(MouseButton button) = 0;
-    // key is a Windows virtual-key code (13 Enter, 27 Escape, 'A'..'Z', '0'..'9', ...).
+    // key is the game's key code (13 Enter, 27 Escape, 'A'..'Z', '0'..'9', ...;
+    // platform/sdl_keys.h).
     virtual void OnKeyDown(uint16_t key, bool alt, bool shift, bool ctrl) = 0;
     // Focus gained or lost: the application becomes active or inactive.
     virtual void OnActivate(bool active) = 0;
@@ -68,7 +69,7 @@ public:
     virtual void* NativeWindow() const = 0;
 
     // Delivers every pending event to the sink, then returns. Mouse positions
-    // are in frame pixels; keys are Windows virtual-key codes, auto-repeats
+    // are in frame pixels; keys are the game's key codes, auto-repeats
     // included; key releases are not delivered.
     virtual void PumpEvents(InputSink& sink) = 0;
     // Waits until an event is pending or the milliseconds have passed,

@@ -173,7 +173,8 @@ public:
         if (!videoReady_ || SDL_GetDesktopDisplayMode(display, &mode) != 0) {
             return {};
         }
-        // Count bytes as Windows does: a 24-bit colour in 32-bit pixels is 32.
+        // The bits a pixel takes in memory: a 24-bit colour kept in 32-bit
+        // pixels counts as 32.
         const int bytes = static_cast<int>(SDL_BYTESPERPIXEL(mode.format));
         const int bits = bytes > 0 ? bytes * 8 : static_cast<int>(SDL_BITSPERPIXEL(mode.format));
         return {.width = mode.w, .height = mode.h, .refresh = mode.refresh_rate, .bitsPerPixel = bits};
@@ -246,7 +247,7 @@ public:
         clock_gettime(CLOCK_MONOTONIC, &now);
         const uint64_t milliseconds =
             static_cast<uint64_t>(now.tv_sec) * 1000u + static_cast<uint64_t>(now.tv_nsec) / 1000000u;
-        return static_cast<uint32_t>(milliseconds);  // wraps like the Windows count
+        return static_cast<uint32_t>(milliseconds);  // wraps after 49.7 days
     }
 
     void Sleep(uint32_t milliseconds) override { SDL_Delay(milliseconds); }
@@ -386,7 +387,7 @@ private:
             }
             break;
         case SDL_KEYDOWN: {
-            // Auto-repeats are delivered too: Windows repeats its key-down messages.
+            // A held key's auto-repeats come as presses too.
             const Uint16 mod = event.key.keysym.mod;
             gate_.KeyDown(sink, GameKeyCode(event.key.keysym), (mod & KMOD_ALT) != 0, (mod & KMOD_SHIFT) != 0,
                            (mod & KMOD_CTRL) != 0);

@@ -6,7 +6,7 @@ namespace {
 
 constexpr uint16_t kUnknownKey = 0xFF;
 
-// Keypad keys follow Num Lock as on Windows: digits while it is on, the
+// Keypad keys follow Num Lock: digits (96..105) while it is on, the
 // navigation keys printed beside them while it is off.
 uint16_t KeypadCode(SDL_Keycode code, bool numLock) {
     struct KeypadKey {
@@ -92,7 +92,8 @@ uint16_t NamedKeyCode(SDL_Keycode code) {
 }
 
 // Letters and digits by their position, for layouts whose keys carry other
-// symbols (Cyrillic, Greek, ...): Windows still reports 'A'..'Z' there.
+// symbols (Cyrillic, Greek, ...): such a key gives the letter or digit of
+// its place on a US keyboard.
 uint16_t CodeByPosition(SDL_Scancode scancode) {
     if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) {
         return static_cast<uint16_t>('A' + (scancode - SDL_SCANCODE_A));

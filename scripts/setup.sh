@@ -1,27 +1,12 @@
 #!/usr/bin/env bash
-# Installs what the build needs (Debian packages), then configures and builds
-# everything, data/ included, into build/ (or $VORN_BUILD_DIR).
+# Installs what the game, its tests, fuzzing and benchmarks need (the Debian
+# packages of scripts/packages/game.txt and tests.txt), then configures and
+# builds everything, data/ included, into build/ (or $VORN_BUILD_DIR).
+# Arguments are passed to cmake's configure step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-
-packages=(
-  build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-mixer-dev libx11-dev libfreetype-dev libpixman-1-dev libmp3lame-dev
-  fonts-arphic-uming googletest libgtest-dev libbenchmark-dev
-  clang libclang-rt-14-dev xvfb xauth xdotool x11-apps x11-utils imagemagick openbox
-)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo_cmd=""
-  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
-  $sudo_cmd apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq "${missing[@]}" >/dev/null
-fi
+./scripts/install_packages.sh game tests
 
 build_dir="${VORN_BUILD_DIR:-build}"
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORN_TESTS=ON "$@" >/dev/null
 cmake --build "$build_dir" -j "$(nproc)"

@@ -459,7 +459,8 @@ void BuildBuildingSprites(const BuildContext& context) {
             }
             WritePictures(context, files[static_cast<size_t>(code)].substr(5), frames);
             if (owner == 0 && code == 0) {
-                // The plain empty plot also answers to its older name.
+                // The plain empty plot is also written as HOME0000 (owner 0 in
+                // the HOME naming), a file no range loads.
                 WritePictures(context, "build\\HOME0000.Ani", std::move(frames));
             }
         }

@@ -46,14 +46,10 @@ T_MainMenu::T_MainMenu() {
     RequirePackage("主畫面_2_01.tga", R"(data\Ani\MainMenu2.Ani)");
     LoadPackageUnlessKnown("版權信箱.TGA", R"(data\Ani\More.Ani)");
 
-    Probe = ScreenPicture("主畫面.jpg");
     NewPic = ScreenPicture("主畫面_01.tga");
     NewHoverPic = ScreenPicture("主畫面_02.tga");
     LoadPic = ScreenPicture("主畫面_03.tga");
     LoadHoverPic = ScreenPicture("主畫面_04.tga");
-    UnusedPics[0] = ScreenPicture("主畫面_05.tga");
-    UnusedPics[1] = ScreenPicture("Quit_01.tga");
-    UnusedPics[2] = ScreenPicture("Quit_02.tga");
     QuitPic = ScreenPicture("離開遊戲01.TGA");
     QuitHoverPic = ScreenPicture("離開遊戲02.TGA");
     BackgroundPic = ScreenPicture("主畫面_2_01.tga");

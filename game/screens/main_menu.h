@@ -25,12 +25,10 @@ public:
     ~T_MainMenu() override;
     void Run() override;
 
-    PicRef Probe = nullptr;  // looked up, not drawn
     PicRef NewPic = nullptr;
     PicRef NewHoverPic = nullptr;
     PicRef LoadPic = nullptr;
     PicRef LoadHoverPic = nullptr;
-    PicRef UnusedPics[3] = {};  // looked up, not drawn
     PicRef QuitPic = nullptr;
     PicRef QuitHoverPic = nullptr;
     PicRef BackgroundPic = nullptr;

@@ -93,7 +93,6 @@ T_NewGamePics LoadNewGamePics() {
     pics.RolePanel = ScreenPicture("新遊戲_08.tga");
     pics.PrevRole = ScreenPicture("新遊戲_08_1.tga");
     pics.NextRole = ScreenPicture("新遊戲_08_2.tga");
-    pics.Unused = ScreenPicture("新遊戲_09.tga");
     return pics;
 }
 

@@ -11,7 +11,7 @@
 #include "frame/ui_manage.h"
 #include "game/vorn_main.h"
 
-// Both set-up screens look up the same seventeen pictures of NewGame.Ani.
+// Both set-up screens look up the same sixteen pictures of NewGame.Ani.
 struct T_NewGamePics {
     PicRef SeatsRow = nullptr;      // 新遊戲_01
     PicRef SeatsButton = nullptr;   // 新遊戲_01_1
@@ -29,7 +29,6 @@ struct T_NewGamePics {
     PicRef RolePanel = nullptr;     // 新遊戲_08
     PicRef PrevRole = nullptr;      // 新遊戲_08_1
     PicRef NextRole = nullptr;      // 新遊戲_08_2
-    PicRef Unused = nullptr;        // 新遊戲_09
 };
 
 // Loads NewGame.Ani unless the store knows it and looks up its pictures.

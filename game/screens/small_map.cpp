@@ -43,7 +43,6 @@ T_SmallMapPlacement PlaceSmallMap(int mapNo, int32_t mapWidth, int32_t mapHeight
 
 T_SmallMAP::T_SmallMAP() {
     LoadPackageUnlessKnown(kProbePicture, kPackage);
-    MapProbe = ScreenPicture(kProbePicture);
     Frame1 = ScreenPicture("地圖邊框.tga");
     Frame2 = ScreenPicture("地圖邊框2.tga");
     Build();

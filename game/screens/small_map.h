@@ -22,7 +22,6 @@ public:
 
     // MapWidth x MapHeight pixels in the back buffer's format, row by row.
     std::vector<uint16_t> MapPixels;
-    PicRef MapProbe = nullptr;  // only tells whether the package is loaded
     PicRef Frame1 = nullptr;    // board 1
     PicRef Frame2 = nullptr;    // board 2
     int32_t MapWidth = 0;

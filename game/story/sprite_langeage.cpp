@@ -128,8 +128,8 @@ uint32_t WakeTimeAfter(int32_t units) {
     return platform::GetTickCount() + kMsPerDelayUnit * static_cast<uint32_t>(units);
 }
 
-// A plain unsigned comparison, as scripts have always been timed: a wake time
-// that wraps past 2^32 counts as reached at once.
+// A plain unsigned comparison of 32-bit times: a wake time that wraps past
+// 2^32 counts as reached at once.
 bool TimeReached(uint32_t wakeTime) { return platform::GetTickCount() >= wakeTime; }
 
 }  // namespace
@@ -196,10 +196,12 @@ size_t T_SpriteLangeage::TakeArgs(int32_t count) {
     const size_t first = static_cast<size_t>(PC) + 1;
     const size_t last = static_cast<size_t>(PC) + static_cast<size_t>(count);
     if (last >= Tokens.size()) {
+        const std::string message = "Scene script cut short: a command wants word " + std::to_string(last + 1) +
+                                    " of a script of " + std::to_string(Tokens.size()) + " words";
         // Nothing after a truncated command can run: stand still at the end,
         // as a script whose tokens ran out, instead of failing every frame.
         PC = static_cast<int32_t>(Tokens.size());
-        throw platform::ListIndexError("List index out of bounds (" + std::to_string(last) + ")");
+        throw platform::ListIndexError(message);
     }
     PC = static_cast<int32_t>(last + 1);
     return first;
@@ -381,7 +383,7 @@ void T_SpriteLangeage::ShowON() {
                           static_cast<size_t>(std::max(GData.ScreenH, 0));
     std::vector<uint16_t> oldScreen(pixels, 0);
     if (GData.BackBuffer != nullptr) {
-        CopyMem(oldScreen.data(), GData.BackBuffer, static_cast<int32_t>(pixels * sizeof(uint16_t)));
+        std::copy_n(GData.BackBuffer, pixels, oldScreen.begin());
     }
     // The first pass of the dissolve then draws at once.
     zo_Tick_Data_Full();

@@ -19,6 +19,7 @@
 #include "frame/input.h"
 #include "frame/quit_flag.h"
 #include "frame/text.h"
+#include "platform/files.h"
 #include "platform/headless.h"
 
 namespace {
@@ -56,14 +57,14 @@ protected:
 };
 
 TEST_F(FormTest, WithoutAGameEveryFramePresentsAndThePathFileIsRewritten) {
-    std::ofstream(configDir / kPathFileName) << "stale line one\nstale line two\n";
+    std::ofstream(configDir / platform::kPathFileName) << "stale line one\nstale line two\n";
     VornRunOptions options;
     options.frameLimit = 5;
     EXPECT_EQ(RunVorn(options), 0);
     EXPECT_EQ(headless->PresentCount(), 5u);
     EXPECT_EQ(headless->LastFrameWidth(), 800);
     EXPECT_EQ(headless->LastFrameHeight(), 600);
-    EXPECT_EQ(ReadFile(configDir / kPathFileName),
+    EXPECT_EQ(ReadFile(configDir / platform::kPathFileName),
               "path=" + std::filesystem::current_path().string() + "\r\n");
     EXPECT_FALSE(headless->HasWindow()) << "shut down";
     EXPECT_EQ(GData.BackBuffer, nullptr);
@@ -220,13 +221,13 @@ TEST_F(FormTest, MissingFontReportsTheErrorAndRunsOnWithoutAGame) {
 TEST_F(FormTest, PathFileReplacesALinkAndLeavesItsTargetAlone) {
     const std::filesystem::path target = configDir / "notes.txt";
     std::ofstream(target) << "the player's own notes\n";
-    std::filesystem::create_symlink(target, configDir / kPathFileName);
+    std::filesystem::create_symlink(target, configDir / platform::kPathFileName);
     VornRunOptions options;
     options.frameLimit = 1;
     EXPECT_EQ(RunVorn(options), 0);
     EXPECT_EQ(ReadFile(target), "the player's own notes\n");
-    EXPECT_FALSE(std::filesystem::is_symlink(configDir / kPathFileName));
-    EXPECT_EQ(ReadFile(configDir / kPathFileName), "path=" + std::filesystem::current_path().string() + "\r\n");
+    EXPECT_FALSE(std::filesystem::is_symlink(configDir / platform::kPathFileName));
+    EXPECT_EQ(ReadFile(configDir / platform::kPathFileName), "path=" + std::filesystem::current_path().string() + "\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(configDir), {}), 2) << "no temporary file left";
 }
 
@@ -281,7 +282,7 @@ std::string PathFileBoxOnFileSystem(const std::filesystem::path& folder, unsigne
 }
 
 TEST_F(FormTest, APathFileThatCannotBeWrittenSaysWhy) {
-    const std::string pathFile = (configDir / kPathFileName).string();
+    const std::string pathFile = (configDir / platform::kPathFileName).string();
     const struct {
         const char* what;
         unsigned long flags;

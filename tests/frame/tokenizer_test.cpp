@@ -113,23 +113,4 @@ TEST(StrToIntOrZero, AcceptedTextsThatAreNoNumberThrow) {
     }
 }
 
-TEST(CopyMem, OverlappingBlocksCopyAsIfThroughABuffer) {
-    const std::string original = "0123456789";
-    const struct {
-        int dst;
-        int src;
-        int count;
-    } cases[] = {{1, 0, 9}, {0, 1, 9}, {3, 0, 7}, {0, 3, 7}, {2, 2, 5}, {1, 0, 0}, {1, 0, -4}};
-    for (const auto& c : cases) {
-        std::string expected = original;
-        if (c.count > 0) {
-            const std::string moved = original.substr(static_cast<size_t>(c.src), static_cast<size_t>(c.count));
-            expected.replace(static_cast<size_t>(c.dst), moved.size(), moved);
-        }
-        std::string viaCopyMem = original;
-        CopyMem(viaCopyMem.data() + c.dst, viaCopyMem.data() + c.src, c.count);
-        EXPECT_EQ(viaCopyMem, expected) << c.dst << "<-" << c.src << " x" << c.count;
-    }
-}
-
 }  // namespace

@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         try {
             script.Run();
         } catch (const std::runtime_error&) {
-            // Truncated commands and bad numbers raise the runtime's errors;
+            // Truncated commands and bad numbers raise the game's errors;
             // the game reports them and goes on, and so does this loop.
         }
         zo_Tick_Data_Clear();

@@ -3,6 +3,8 @@
 // builder, and the smallest real files of the built data where they are
 // small. Run by hand when a format changes:
 //   make_seeds <built data folder> tests/fuzz/corpus
+// The font seed is rendered from a system font under its own licence: its
+// notice (tests/fuzz/corpus/NOTICE) says when it was made.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>

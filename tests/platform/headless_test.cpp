@@ -145,12 +145,12 @@ TEST(HeadlessTest, PresentKeepsTheLastFrameAndWritesItAsPng) {
 TEST(HeadlessTest, ErrorsAreReportedInTheStandardBox) {
     platform::UseHeadlessBackend();
     platform::ReportRuntimeError(platform::InOutError("File not found", "data\\dat\\x.dat"));
-    platform::ReportRuntimeError(platform::ConvertError("'\xA4\xA4' is not a valid integer value"));
+    platform::ReportRuntimeError(platform::ConvertError("\"\xA4\xA4\" is not a number from -2147483648 to 2147483647"));
     const auto& boxes = platform::CurrentHeadless()->MessageBoxes();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0], std::make_pair(std::string("Error"), std::string("File not found\ndata\\dat\\x.dat")))
         << "the box names the file";
-    EXPECT_EQ(boxes[1].second, "'\xE4\xB8\xAD' is not a valid integer value") << "Big5 shown as UTF-8";
+    EXPECT_EQ(boxes[1].second, "\"\xE4\xB8\xAD\" is not a number from -2147483648 to 2147483647") << "Big5 shown as UTF-8";
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST(BoardPieces, EveryBuildingRangeLoadsAndSharesOneSize) {
     EXPECT_EQ(cottages.size(), static_cast<size_t>(vornbuild::kBuildingRanges)) << "two owners look alike";
 }
 
-TEST(BoardPieces, TheOlderBuildingFileNamesStillExist) {
+TEST(BoardPieces, TheHomeAndGroundFilesAreAllWritten) {
     std::vector<std::string> files = {"data\\build\\HOME0000.Ani"};
     for (int n = 1; n <= 8; ++n) {
         files.push_back(Name("data\\build\\HOME1%03d.Ani", n));
