@@ -21,7 +21,7 @@ game=$1
 match=$2
 # shellcheck source=SCRIPTDIR/common.sh
 . "$(dirname "$0")/common.sh"
-need_tools xvfb-run xdotool xwd convert
+need_tools Xvfb xdotool xwd convert
 in_xvfb 800x600x24 "$@"
 make_scratch
 make_shots "$(pwd)/journey_shots"

@@ -12,7 +12,7 @@ set -u
 game=$(readlink -f "$1")
 # shellcheck source=SCRIPTDIR/common.sh
 . "$(dirname "$0")/common.sh"
-need_tools xvfb-run Xvfb xdotool xwininfo xwd convert
+need_tools Xvfb xdotool xwininfo xwd convert
 in_xvfb 800x600x24 "$@"
 make_scratch
 
@@ -20,6 +20,22 @@ window_of() { xdotool search --name "^$1\$" 2>/dev/null | tail -1; }
 # xdotool does not find SDL's message boxes by their names; xwininfo does.
 has_window() { xwininfo -root -tree 2>/dev/null | grep -q "^ *0x[0-9a-f]* \"$1\": "; }
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# Waits for a window of the game's; fails saying so, and what the game said,
+# at once when the game ends first:  await_window <pid> <name> <failure>
+await_window() {
+    local end=$((SECONDS + 20))
+    until has_window "$2"; do
+        if ! running "$1"; then
+            wait "$1"
+            local status=$?
+            echo "the game said:" && cat "$work/game.err"
+            fail "$3: the game ended first, with status $status"
+        fi
+        [ $SECONDS -lt $end ] || { echo "the game said:" && cat "$work/game.err"; fail "$3"; }
+        sleep 0.1
+    done
+}
 
 # Waits a second at most for a program to end, and collects its status:
 # ends_within_a_second <pid> <what it means when it does not>
@@ -92,9 +108,9 @@ echo "$(now_ms) started" >"$work/looks"
 wait_for 20 in_movie || movie_missed $pid
 ends_in_time $pid INT 0 "during the opening movie"
 
-"$game" &
+"$game" 2>"$work/game.err" &
 pid=$!
-wait_for 20 has_window Vorn || fail "no window titled Vorn appeared"
+await_window $pid Vorn "no window titled Vorn appeared"
 for _ in $(seq 30); do
     xdotool key --window "$(window_of Vorn)" Escape
     sleep 0.5
@@ -106,22 +122,22 @@ ends_in_time $pid TERM 0 "on the title"
 # A path file that cannot be written stops the game before its window
 # opens; the box says so all the same, and the game ends when it is closed.
 touch "$work/plain_file"
-VORN_CONFIG_DIR=$work/plain_file "$game" &
+VORN_CONFIG_DIR=$work/plain_file "$game" 2>"$work/game.err" &
 pid=$!
-wait_for 20 has_window Error || fail "no error box for the unwritable path file"
+await_window $pid Error "no error box for the unwritable path file"
 ! has_window Vorn || fail "the game window opened although the path file failed"
 ends_in_time $pid TERM 1 "with the error box before the window"
 
 # Without its fonts the game stops starting up, with its window open.
 mkdir -p "$work/no_data"
-(cd "$work/no_data" && exec "$game") &
+(cd "$work/no_data" && exec "$game") 2>"$work/game.err" &
 pid=$!
-wait_for 20 has_window Error || fail "no error box for the missing fonts"
+await_window $pid Error "no error box for the missing fonts"
 has_window Vorn || fail "no game window under the error box"
 ends_in_time $pid TERM 0 "with the error box over the window"
 
 # The game's own X server goes away under it.
-Xvfb -displayfd 5 -screen 0 800x600x24 5>"$work/display" 2>/dev/null &
+Xvfb -displayfd 5 -noreset -nolisten tcp -screen 0 800x600x24 5>"$work/display" 2>/dev/null &
 xserver=$!
 wait_for 10 test -s "$work/display" || fail "the second X server did not start"
 DISPLAY=:$(cat "$work/display") "$game" &
