@@ -59,27 +59,33 @@ ends_in_time() {
     ! has_window Error || fail "$when: an error box stayed behind"
 }
 
-# The mean colour of a box of the screen, as "r g b" (0..255):  colour x y w h
-colour() {
-    xwd -root -silent | convert xwd:- -crop "$3x$4+$1+$2" +repage -resize '1x1!' \
-        -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:
+# The mean colours of two boxes of one picture of the screen, as two lines
+# "r g b" (0..255):  colours x y w h x y w h
+# One picture and one conversion a look: on a busy machine each takes a
+# good part of a second, and the movie lasts only five.
+colours() {
+    xwd -root -silent | convert xwd:- -write mpr:screen +delete \
+        \( mpr:screen -crop "$3x$4+$1+$2" +repage -resize '1x1!' \) \
+        \( mpr:screen -crop "$7x$8+$5+$6" +repage -resize '1x1!' \) \
+        -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]\n' info:
 }
 
 # The opening movie: its 400 x 240 night sky in the middle of a black
 # screen, for almost five seconds. Each look is noted in $work/looks.
 in_movie() {
-    read -r r g b <<<"$(colour 220 200 360 200)"
-    echo "$(now_ms) sky $r $g $b" >>"$work/looks"
-    [ "$b" -gt 30 ] || return 1
-    read -r r g b <<<"$(colour 0 0 190 170)"
-    echo "$(now_ms) corner $r $g $b" >>"$work/looks"
-    [ $((r + g + b)) -lt 10 ]
+    local sky corner
+    { read -r sky && read -r corner; } <<<"$(colours 220 200 360 200 0 0 190 170)"
+    echo "$(now_ms) sky $sky corner $corner" >>"$work/looks"
+    read -r r g b <<<"$sky"
+    [ "${b:-0}" -gt 30 ] || return 1
+    read -r r g b <<<"$corner"
+    [ -n "${b:-}" ] && [ $((r + g + b)) -lt 10 ]
 }
 
 # Fails saying what the screen showed while the movie was awaited, and what
 # the game said.  movie_missed <pid>
 movie_missed() {
-    echo "looks at the screen (ms, box, r g b):"
+    echo "looks at the screen (ms, then r g b of each box):"
     cat "$work/looks"
     running "$1" && echo "the game is still running" || echo "the game had ended"
     echo "the game said:"
@@ -89,9 +95,11 @@ movie_missed() {
 
 # The title: its full moon high on the right, above the wooden buttons.
 on_title() {
-    read -r r g b <<<"$(colour 615 95 50 50)"
-    [ "$r" -gt 200 ] && [ "$g" -gt 190 ] || return 1
-    read -r r g b <<<"$(colour 580 315 160 30)"
+    local moon button
+    { read -r moon && read -r button; } <<<"$(colours 615 95 50 50 580 315 160 30)"
+    read -r r g b <<<"$moon"
+    [ "${r:-0}" -gt 200 ] && [ "$g" -gt 190 ] || return 1
+    read -r r g b <<<"$button"
     [ "$r" -gt 90 ] && [ "$r" -gt $((b + 30)) ]
 }
 
