@@ -16,7 +16,7 @@ game=$(realpath "$1")
 phase_seconds=${2:-20}
 # shellcheck source=SCRIPTDIR/../tests/smoke/common.sh
 . "$(dirname "$0")/../tests/smoke/common.sh"
-if tool=$(missing_tool xvfb-run xdotool xwd convert xmessage); then
+if tool=$(missing_tool Xvfb xdotool xwd convert xmessage); then
     echo "$tool is not installed: nothing measured"
     exit 1
 fi

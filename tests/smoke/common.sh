@@ -27,14 +27,47 @@ need_tools() {
     fi
 }
 
-# Runs the calling script again inside a virtual X display unless it already
-# is in one:  in_xvfb <screen, e.g. 800x600x24> "$@"
+# Starts a virtual X server in the background as $xserver_pid, on a display
+# it picks itself (no race with any other server starting on the machine),
+# and exports DISPLAY for it:  start_xvfb <screen, e.g. 800x600x24>
+# Without -noreset the server starts afresh each time its last client leaves,
+# and drops a client that connects at that moment: the game, started just as
+# a screenshot tool disconnects, would find no display.
+start_xvfb() {
+    local number
+    number=$(mktemp)
+    Xvfb -displayfd 9 -noreset -nolisten tcp -screen 0 "$1" 9>"$number" 2>/dev/null &
+    xserver_pid=$!
+    local end=$((SECONDS + 30))
+    until [ -s "$number" ]; do
+        if [ $SECONDS -ge $end ] || ! kill -0 "$xserver_pid" 2>/dev/null; then
+            rm -f "$number"
+            kill -KILL "$xserver_pid" 2>/dev/null
+            echo "FAIL: the virtual X server did not start"
+            exit 1
+        fi
+        sleep 0.1
+    done
+    export DISPLAY=:$(cat "$number")
+    rm -f "$number"
+}
+
+# Runs the calling script again inside a virtual X display of its own unless
+# it already is in one, and ends with its status; the server goes with it
+# however the script ends:  in_xvfb <screen, e.g. 800x600x24> "$@"
 in_xvfb() {
     local screen=$1
     shift
-    if [ -z "${VORN_IN_XVFB:-}" ]; then
-        VORN_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 $screen" bash "$0" "$@"
-    fi
+    [ -z "${VORN_IN_XVFB:-}" ] || return 0
+    start_xvfb "$screen"
+    VORN_IN_XVFB=1 bash "$0" "$@" &
+    inner_pid=$!
+    # The script is waited for in the background so that a signal reaches
+    # these traps at once; the script then gets the time stop gives it.
+    trap 'stop "$inner_pid"; stop "$xserver_pid"' EXIT
+    trap 'exit 1' INT TERM HUP
+    wait "$inner_pid"
+    exit $?
 }
 
 fail() {

@@ -13,7 +13,7 @@ sweep=$2
 match=$3
 # shellcheck source=SCRIPTDIR/common.sh
 . "$(dirname "$0")/common.sh"
-need_tools xvfb-run xdotool xwd convert
+need_tools Xvfb xdotool xwd convert
 in_xvfb 1024x768x24 "$@"
 make_scratch
 make_shots "$(pwd)/focus_shots"

@@ -9,7 +9,7 @@ set -u
 game=$1
 # shellcheck source=SCRIPTDIR/common.sh
 . "$(dirname "$0")/common.sh"
-need_tools xvfb-run xdotool xwd convert
+need_tools Xvfb xdotool xwd convert
 in_xvfb 1024x768x24 "$@"
 make_scratch
 make_shots "$(pwd)/fullscreen_shots"
@@ -25,13 +25,13 @@ covers_display() {
 switch_mode() { press_key alt+Return; }
 
 start_game "$game"
-reach_title 1_title 40 || fail "the whole title did not show in full screen (see $shots/1_title.png)"
+reach_title 1_title 90 || fail "the whole title did not show in full screen (see $shots/1_title.png)"
 covers_display || fail "the full-screen window does not cover the display (see $shots/1_title_screen.png)"
 
 switch_mode
-wait_for_screen 2_window looks_like_title 10 || fail "the whole title did not show in a window (see $shots/2_window.png)"
+wait_for_screen 2_window looks_like_title 30 || fail "the whole title did not show in a window (see $shots/2_window.png)"
 switch_mode
-wait_for_screen 3_full_again looks_like_title 10 ||
+wait_for_screen 3_full_again looks_like_title 30 ||
     fail "the whole title did not show in full screen again (see $shots/3_full_again.png)"
 covers_display || fail "the full-screen window does not cover the display again (see $shots/3_full_again_screen.png)"
 

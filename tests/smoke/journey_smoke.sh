@@ -21,7 +21,7 @@ game=$1
 match=$2
 # shellcheck source=SCRIPTDIR/common.sh
 . "$(dirname "$0")/common.sh"
-need_tools xvfb-run xdotool xwd convert
+need_tools Xvfb xdotool xwd convert
 in_xvfb 800x600x24 "$@"
 make_scratch
 make_shots "$(pwd)/journey_shots"
@@ -94,20 +94,28 @@ is_dice_wait() {
 # The screen each check was last seen passing on, for the cross-check.
 declare -A seen=()
 
-# Shoots until the check passes or the deadline (seconds) runs out, acting
-# again whenever the picture still shows the screen before (a click may be lost
+# How long the screen before must have stood, every shot showing it, after an
+# action before that action counts as lost and is done again. A click that
+# got through starts a fade at the game's next frame, and a fade fails the
+# check of the screen before; a shorter hold would let a retry land on the
+# next screen, where another button may lie under the same point.
+retry_hold=4
+
+# Shoots until the check passes or the deadline (seconds) runs out. With an
+# action it acts first; it acts again while <still> passes ("always": at every
+# shot), but only once the screen before has stood for $retry_hold seconds and
+# a fresh shot taken right before acting still shows it (a click may be lost
 # while a fade runs):  await <name> <check> <deadline> [<still> <action...>]
 await() {
     local name=$1 check=$2 deadline=$3
     shift 3
     local still=${1:-} end=$((SECONDS + deadline))
     [ $# -gt 0 ] && shift
-    local acted=0
+    # When the screen before was last seen to start standing; empty while a
+    # shot since the last action did not show it.
+    local held_since=""
+    [ $# -gt 0 ] && "$@" && held_since=$SECONDS
     while :; do
-        if [ $# -gt 0 ] && { [ $acted -eq 0 ] || { [ -f "$shots/$name.xwd" ] && "$still" "$name"; }; }; then
-            "$@"
-            acted=1
-        fi
         sleep 0.4
         shot "$name"
         if "$check" "$name"; then
@@ -116,6 +124,20 @@ await() {
         fi
         running "$game_pid" || fail "the game ended while $check was expected"
         [ $SECONDS -lt $end ] || fail "expected ${check#is_} within ${deadline}s; the screen is $shots/$name.png"
+        [ $# -gt 0 ] || continue
+        if [ "$still" = always ]; then
+            "$@"
+        elif ! "$still" "$name"; then
+            held_since=""
+        elif [ -z "$held_since" ]; then
+            held_since=$SECONDS
+        elif [ $((SECONDS - held_since)) -ge $retry_hold ]; then
+            shot "$name"
+            if "$still" "$name"; then
+                "$@"
+                held_since=$SECONDS
+            fi
+        fi
     done
 }
 

@@ -12,7 +12,7 @@ set -u
 game=$(readlink -f "$1")
 # shellcheck source=SCRIPTDIR/common.sh
 . "$(dirname "$0")/common.sh"
-need_tools xvfb-run Xvfb xdotool xwininfo xwd convert
+need_tools Xvfb xdotool xwininfo xwd convert
 in_xvfb 800x600x24 "$@"
 make_scratch
 
@@ -20,6 +20,22 @@ window_of() { xdotool search --name "^$1\$" 2>/dev/null | tail -1; }
 # xdotool does not find SDL's message boxes by their names; xwininfo does.
 has_window() { xwininfo -root -tree 2>/dev/null | grep -q "^ *0x[0-9a-f]* \"$1\": "; }
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# Waits for a window of the game's; fails saying so, and what the game said,
+# at once when the game ends first:  await_window <pid> <name> <failure>
+await_window() {
+    local end=$((SECONDS + 20))
+    until has_window "$2"; do
+        if ! running "$1"; then
+            wait "$1"
+            local status=$?
+            echo "the game said:" && cat "$work/game.err"
+            fail "$3: the game ended first, with status $status"
+        fi
+        [ $SECONDS -lt $end ] || { echo "the game said:" && cat "$work/game.err"; fail "$3"; }
+        sleep 0.1
+    done
+}
 
 # Waits a second at most for a program to end, and collects its status:
 # ends_within_a_second <pid> <what it means when it does not>
@@ -43,27 +59,33 @@ ends_in_time() {
     ! has_window Error || fail "$when: an error box stayed behind"
 }
 
-# The mean colour of a box of the screen, as "r g b" (0..255):  colour x y w h
-colour() {
-    xwd -root -silent | convert xwd:- -crop "$3x$4+$1+$2" +repage -resize '1x1!' \
-        -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:
+# The mean colours of two boxes of one picture of the screen, as two lines
+# "r g b" (0..255):  colours x y w h x y w h
+# One picture and one conversion a look: on a busy machine each takes a
+# good part of a second, and the movie lasts only five.
+colours() {
+    xwd -root -silent | convert xwd:- -write mpr:screen +delete \
+        \( mpr:screen -crop "$3x$4+$1+$2" +repage -resize '1x1!' \) \
+        \( mpr:screen -crop "$7x$8+$5+$6" +repage -resize '1x1!' \) \
+        -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]\n' info:
 }
 
 # The opening movie: its 400 x 240 night sky in the middle of a black
 # screen, for almost five seconds. Each look is noted in $work/looks.
 in_movie() {
-    read -r r g b <<<"$(colour 220 200 360 200)"
-    echo "$(now_ms) sky $r $g $b" >>"$work/looks"
-    [ "$b" -gt 30 ] || return 1
-    read -r r g b <<<"$(colour 0 0 190 170)"
-    echo "$(now_ms) corner $r $g $b" >>"$work/looks"
-    [ $((r + g + b)) -lt 10 ]
+    local sky corner
+    { read -r sky && read -r corner; } <<<"$(colours 220 200 360 200 0 0 190 170)"
+    echo "$(now_ms) sky $sky corner $corner" >>"$work/looks"
+    read -r r g b <<<"$sky"
+    [ "${b:-0}" -gt 30 ] || return 1
+    read -r r g b <<<"$corner"
+    [ -n "${b:-}" ] && [ $((r + g + b)) -lt 10 ]
 }
 
 # Fails saying what the screen showed while the movie was awaited, and what
 # the game said.  movie_missed <pid>
 movie_missed() {
-    echo "looks at the screen (ms, box, r g b):"
+    echo "looks at the screen (ms, then r g b of each box):"
     cat "$work/looks"
     running "$1" && echo "the game is still running" || echo "the game had ended"
     echo "the game said:"
@@ -73,9 +95,11 @@ movie_missed() {
 
 # The title: its full moon high on the right, above the wooden buttons.
 on_title() {
-    read -r r g b <<<"$(colour 615 95 50 50)"
-    [ "$r" -gt 200 ] && [ "$g" -gt 190 ] || return 1
-    read -r r g b <<<"$(colour 580 315 160 30)"
+    local moon button
+    { read -r moon && read -r button; } <<<"$(colours 615 95 50 50 580 315 160 30)"
+    read -r r g b <<<"$moon"
+    [ "${r:-0}" -gt 200 ] && [ "$g" -gt 190 ] || return 1
+    read -r r g b <<<"$button"
     [ "$r" -gt 90 ] && [ "$r" -gt $((b + 30)) ]
 }
 
@@ -92,9 +116,9 @@ echo "$(now_ms) started" >"$work/looks"
 wait_for 20 in_movie || movie_missed $pid
 ends_in_time $pid INT 0 "during the opening movie"
 
-"$game" &
+"$game" 2>"$work/game.err" &
 pid=$!
-wait_for 20 has_window Vorn || fail "no window titled Vorn appeared"
+await_window $pid Vorn "no window titled Vorn appeared"
 for _ in $(seq 30); do
     xdotool key --window "$(window_of Vorn)" Escape
     sleep 0.5
@@ -106,22 +130,22 @@ ends_in_time $pid TERM 0 "on the title"
 # A path file that cannot be written stops the game before its window
 # opens; the box says so all the same, and the game ends when it is closed.
 touch "$work/plain_file"
-VORN_CONFIG_DIR=$work/plain_file "$game" &
+VORN_CONFIG_DIR=$work/plain_file "$game" 2>"$work/game.err" &
 pid=$!
-wait_for 20 has_window Error || fail "no error box for the unwritable path file"
+await_window $pid Error "no error box for the unwritable path file"
 ! has_window Vorn || fail "the game window opened although the path file failed"
 ends_in_time $pid TERM 1 "with the error box before the window"
 
 # Without its fonts the game stops starting up, with its window open.
 mkdir -p "$work/no_data"
-(cd "$work/no_data" && exec "$game") &
+(cd "$work/no_data" && exec "$game") 2>"$work/game.err" &
 pid=$!
-wait_for 20 has_window Error || fail "no error box for the missing fonts"
+await_window $pid Error "no error box for the missing fonts"
 has_window Vorn || fail "no game window under the error box"
 ends_in_time $pid TERM 0 "with the error box over the window"
 
 # The game's own X server goes away under it.
-Xvfb -displayfd 5 -screen 0 800x600x24 5>"$work/display" 2>/dev/null &
+Xvfb -displayfd 5 -noreset -nolisten tcp -screen 0 800x600x24 5>"$work/display" 2>/dev/null &
 xserver=$!
 wait_for 10 test -s "$work/display" || fail "the second X server did not start"
 DISPLAY=:$(cat "$work/display") "$game" &

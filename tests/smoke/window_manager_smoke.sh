@@ -12,7 +12,7 @@ game=$1
 match=$2
 # shellcheck source=SCRIPTDIR/common.sh
 . "$(dirname "$0")/common.sh"
-need_tools xvfb-run xdotool xwininfo xprop xwd convert openbox xlogo
+need_tools Xvfb xdotool xwininfo xprop xwd convert openbox xlogo
 in_xvfb 1024x768x24 "$@"
 make_scratch
 make_shots "$(pwd)/window_manager_shots"

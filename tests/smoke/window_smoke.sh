@@ -10,7 +10,7 @@ game=$1
 sweep=$2
 # shellcheck source=SCRIPTDIR/common.sh
 . "$(dirname "$0")/common.sh"
-need_tools xvfb-run
+need_tools Xvfb
 in_xvfb 1024x768x24 "$@"
 make_scratch
 pathfile=$VORN_CONFIG_DIR/TVornPath.ini
