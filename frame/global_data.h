@@ -38,6 +38,10 @@ struct GLOBAL_DATA {
     int32_t RightUp = 0;
     int32_t LeftHeld = 0;
     int32_t RightHeld = 0;
+    // Set by a release whose press no frame has seen yet: Held then lasts
+    // to the end of the frame that sees both.
+    uint8_t LeftReleasePending = 0;
+    uint8_t RightReleasePending = 0;
     uint16_t IdleTicks = 0;  // tick-8 periods without a mouse event
     uint8_t IdleFlag = 0;    // 0xFF once the mouse has rested long enough
 };

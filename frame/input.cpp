@@ -1,5 +1,7 @@
 #include "frame/input.h"
 
+#include <utility>
+
 #include "frame/global_data.h"
 #include "frame/quit_flag.h"
 #include "frame/screen_mode.h"
@@ -10,6 +12,25 @@ uint8_t AppActive = 0xFF;
 namespace {
 
 constexpr uint16_t kKeyEnter = 13;
+
+// A press sets Down and Held. A release normally clears them and sets Up, but
+// when Down is still set no frame has seen the press: Down and Held stay for
+// this frame, so the screens that act on a press or on a held button see the
+// click too, and the release is finished by ClearFrameInput.
+void Press(int32_t& down, int32_t& held, uint8_t& releasePending) {
+    down = 1;
+    held = 1;
+    releasePending = 0;
+}
+
+void Release(int32_t& down, int32_t& up, int32_t& held, uint8_t& releasePending) {
+    up = 1;
+    if (down != 0) {
+        releasePending = 1;
+        return;
+    }
+    held = 0;
+}
 
 void ClearIdle() {
     GData.IdleTicks = 0;
@@ -26,24 +47,18 @@ void FrameInput::OnMouseMove(int x, int y) {
 
 void FrameInput::OnMouseDown(platform::MouseButton button) {
     if (button == platform::MouseButton::Left) {
-        GData.LeftDown = 1;
-        GData.LeftHeld = 1;
+        Press(GData.LeftDown, GData.LeftHeld, GData.LeftReleasePending);
     } else if (button == platform::MouseButton::Right) {
-        GData.RightDown = 1;
-        GData.RightHeld = 1;
+        Press(GData.RightDown, GData.RightHeld, GData.RightReleasePending);
     }
     ClearIdle();
 }
 
 void FrameInput::OnMouseUp(platform::MouseButton button) {
     if (button == platform::MouseButton::Left) {
-        GData.LeftUp = 1;
-        GData.LeftDown = 0;
-        GData.LeftHeld = 0;
+        Release(GData.LeftDown, GData.LeftUp, GData.LeftHeld, GData.LeftReleasePending);
     } else if (button == platform::MouseButton::Right) {
-        GData.RightUp = 1;
-        GData.RightDown = 0;
-        GData.RightHeld = 0;
+        Release(GData.RightDown, GData.RightUp, GData.RightHeld, GData.RightReleasePending);
     }
     ClearIdle();
 }
@@ -79,6 +94,12 @@ void PumpFrameEvents() {
 }
 
 void ClearFrameInput() {
+    if (std::exchange(GData.LeftReleasePending, 0) != 0) {
+        GData.LeftHeld = 0;
+    }
+    if (std::exchange(GData.RightReleasePending, 0) != 0) {
+        GData.RightHeld = 0;
+    }
     GData.LeftDown = 0;
     GData.LeftUp = 0;
     GData.RightDown = 0;

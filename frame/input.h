@@ -26,5 +26,6 @@ public:
 void PumpFrameEvents();
 
 // The end of every frame: a Down, Up or key is seen during exactly one frame.
-// Held flags last until the release.
+// Held flags last until the release, or until the end of the frame that saw
+// both the press and the release of a click made between two frames.
 void ClearFrameInput();

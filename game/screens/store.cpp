@@ -186,8 +186,11 @@ void T_Store::Run() {
         if (!IsCardKind(kind)) {
             continue;
         }
-        if (GameMain->HiliteButton(ShelfPics[kind], ShelfPics[kind], kShelfX + kShelfPitch * i, kShelfY) ==
-            kButtonHeld) {
+        // Pressing an offer picks it; so does a click whose press and release
+        // this frame saw together, which reads as a click, not as held.
+        const uint8_t pressed =
+            GameMain->HiliteButton(ShelfPics[kind], ShelfPics[kind], kShelfX + kShelfPitch * i, kShelfY);
+        if (pressed == kButtonHeld || pressed == kButtonClicked) {
             Selected = static_cast<int16_t>(i);
         }
     }

@@ -50,7 +50,7 @@ TEST_F(InputTest, MouseEventsWriteTheButtonFieldsAndClearIdleness) {
              h.QueueMouseDown(MouseButton::Left);
              h.QueueMouseUp(MouseButton::Left);
          },
-         {0, 1, 0, 0, 0, 0}},
+         {1, 1, 1, 0, 0, 0}},
         {"right press", [](platform::HeadlessBackend& h) { h.QueueMouseDown(MouseButton::Right); },
          {0, 0, 0, 1, 0, 1}},
         {"right press and release",
@@ -58,7 +58,7 @@ TEST_F(InputTest, MouseEventsWriteTheButtonFieldsAndClearIdleness) {
              h.QueueMouseDown(MouseButton::Right);
              h.QueueMouseUp(MouseButton::Right);
          },
-         {0, 0, 0, 0, 1, 0}},
+         {0, 0, 0, 1, 1, 1}},
         {"middle button", [](platform::HeadlessBackend& h) { h.QueueMouseDown(MouseButton::Middle); },
          {0, 0, 0, 0, 0, 0}},
     };
@@ -97,6 +97,55 @@ TEST_F(InputTest, MoveSetsThePositionAndTheFrameEndClearsOneFrameEventsOnly) {
     EXPECT_EQ(GData.LeftDown + GData.LeftUp + GData.RightDown + GData.RightUp + GData.KeyCode, 0);
     EXPECT_EQ(GData.LeftHeld, 1) << "held lasts until the release";
     EXPECT_EQ(GData.RightHeld, 1);
+}
+
+// A click whose press and release both come between two frames is seen by
+// the next frame as pressed, held and released at once, and by the frame
+// after as over; a press a frame has seen is released as usual.
+TEST_F(InputTest, AClickWithinOneFrameShowsItsPressAndReleaseToThatFrameOnly) {
+    struct Flags {
+        int32_t down, up, held;
+    };
+    const auto left = [] { return Flags{GData.LeftDown, GData.LeftUp, GData.LeftHeld}; };
+    const auto right = [] { return Flags{GData.RightDown, GData.RightUp, GData.RightHeld}; };
+    const struct {
+        const char* name;
+        std::vector<std::vector<bool>> frames;  // per frame: true a press, false a release
+        bool rightButton;
+        Flags lastFrame;   // as the last frame's screens see them
+        Flags afterwards;  // once that frame has ended
+    } cases[] = {
+        {"quick left click", {{true, false}}, false, {1, 1, 1}, {0, 0, 0}},
+        {"quick right click", {{true, false}}, true, {1, 1, 1}, {0, 0, 0}},
+        {"press, then release a frame later", {{true}, {false}}, false, {0, 1, 0}, {0, 0, 0}},
+        {"click and press again in one frame", {{true, false, true}}, false, {1, 1, 1}, {0, 0, 1}},
+        {"two quick clicks in one frame", {{true, false, true, false}}, false, {1, 1, 1}, {0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        GData = GLOBAL_DATA{};
+        const MouseButton button = c.rightButton ? MouseButton::Right : MouseButton::Left;
+        for (size_t f = 0; f < c.frames.size(); ++f) {
+            if (f > 0) {
+                ClearFrameInput();
+            }
+            for (const bool press : c.frames[f]) {
+                press ? headless->QueueMouseDown(button) : headless->QueueMouseUp(button);
+            }
+            PumpFrameEvents();
+        }
+        const auto seen = c.rightButton ? right : left;
+        const Flags during = seen();
+        EXPECT_EQ(std::vector<int32_t>({during.down, during.up, during.held}),
+                  std::vector<int32_t>({c.lastFrame.down, c.lastFrame.up, c.lastFrame.held}))
+            << c.name;
+        ClearFrameInput();
+        const Flags after = seen();
+        EXPECT_EQ(std::vector<int32_t>({after.down, after.up, after.held}),
+                  std::vector<int32_t>({c.afterwards.down, c.afterwards.up, c.afterwards.held}))
+            << c.name;
+        ClearFrameInput();
+        EXPECT_EQ(seen().held, c.afterwards.held) << c.name << ": held lasts until a release";
+    }
 }
 
 TEST_F(InputTest, OnlyAltEnterSwitchesAndOnlyWhenNotLocked) {

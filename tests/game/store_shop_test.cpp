@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 
 #include "frame/global_data.h"
+#include "frame/input.h"
+#include "game/boxes/msg_box.h"
 #include "game/pauses/wait_time.h"
 #include "game/screens/store.h"
+#include "platform/headless.h"
+#include "platform/text_encoding.h"
 #include "rules_fixture.h"
 
 namespace {
@@ -15,6 +20,7 @@ class CardShop : public rulestest::RulesTest {
 protected:
     void TearDown() override {
         GData.MouseX = GData.MouseY = 0;
+        ClearFrameInput();
         GData.LeftUp = GData.LeftDown = GData.LeftHeld = 0;
         RulesTest::TearDown();
     }
@@ -44,6 +50,18 @@ protected:
         GData.LeftUp = 1;
         UI_Manage->Run();
         GData.LeftDown = GData.LeftUp = 0;
+    }
+
+    // A press and a release that both come between two frames (a touchpad
+    // tap), through the window's event pump, then one frame.
+    static void QuickClickFrame(int32_t x, int32_t y) {
+        platform::HeadlessBackend& window = *platform::CurrentHeadless();
+        window.QueueMouseMove(x, y);
+        window.QueueMouseDown(platform::MouseButton::Left);
+        window.QueueMouseUp(platform::MouseButton::Left);
+        PumpFrameEvents();
+        UI_Manage->Run();
+        ClearFrameInput();
     }
 };
 
@@ -186,6 +204,47 @@ TEST_F(CardShop, ButtonsOnScreenBuyPickARowSellAndLeaveWithoutEndingTheTurn) {
     ClickAt(50, 570);  // quit
     EXPECT_EQ(Store, nullptr);
     EXPECT_TRUE(Stack().empty()) << "the walk goes on: no end-of-turn pause";
+}
+
+// A quick click acts as a slower one would: it closes a box that waits for a
+// click, and it picks the offer it lands on, so the buy button then buys
+// that offer and not the one picked before.
+TEST_F(CardShop, AQuickClickWithinOneFrameActsOnTheScreen) {
+    const struct {
+        const char* name;
+        std::function<void(T_Store&)> clickAndCheck;
+    } cases[] = {
+        {"the click box closes",
+         [](T_Store& shop) {
+             ShowMsgBox(platform::Utf8ToBig5("現金不足!"), {});
+             ASSERT_EQ(BoxTexts(), std::vector<std::string>{"現金不足!"});
+             QuickClickFrame(5, 5);
+             EXPECT_TRUE(BoxTexts().empty());
+             EXPECT_EQ(Stack().back(), &shop);
+         }},
+        {"the offer clicked is picked and bought",
+         [](T_Store& shop) {
+             ASSERT_EQ(shop.Selected, 0);
+             const int16_t offered = shop.Shelf[3];
+             const PictureRecord* offer = shop.ShelfPics[offered];
+             ASSERT_NE(offer, nullptr);
+             QuickClickFrame(gametest::MiddleX(offer, 311 + 80 * 3), gametest::MiddleY(offer, 130));
+             EXPECT_EQ(shop.Selected, 3);
+             QuickClickFrame(600, 345);  // buy
+             ASSERT_EQ(Ann().CardCount, 1);
+             EXPECT_EQ(Ann().Cards[0], offered);
+             EXPECT_EQ(shop.Shelf[3], 0);
+             EXPECT_NE(shop.Shelf[0], 0) << "the offer picked before stays";
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        Hand({});
+        Ann().Cash = 50000;
+        c.clickAndCheck(Open());
+        CloseStore();
+    }
 }
 
 }  // namespace
