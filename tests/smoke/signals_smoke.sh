@@ -144,14 +144,17 @@ await_window $pid Error "no error box for the missing fonts"
 has_window Vorn || fail "no game window under the error box"
 ends_in_time $pid TERM 0 "with the error box over the window"
 
-# The game's own X server goes away under it.
+# The game's own X server goes away under it while it plays. It is taken
+# away once the opening movie shows: the game starts up without talking to
+# the display, so a server lost before then is noticed only once start-up
+# is over, which on a busy machine takes seconds.
 Xvfb -displayfd 5 -noreset -nolisten tcp -screen 0 800x600x24 5>"$work/display" 2>/dev/null &
 xserver=$!
 wait_for 10 test -s "$work/display" || fail "the second X server did not start"
-DISPLAY=:$(cat "$work/display") "$game" &
+DISPLAY=:$(cat "$work/display") "$game" 2>"$work/game.err" &
 pid=$!
-DISPLAY=:$(cat "$work/display") wait_for 20 has_window Vorn || fail "no window on the second X server"
-sleep 1
+echo "$(now_ms) started" >"$work/looks"
+DISPLAY=:$(cat "$work/display") wait_for 20 in_movie || movie_missed $pid
 kill $xserver
 wait $xserver
 ends_within_a_second $pid "the game kept running a second after its X server went away"
