@@ -123,9 +123,8 @@ protected:
 
 TEST_P(SpoiledContent, ShowsTheErrorBoxNamingTheFile) {
     const Spoiled& spoiled = GetParam();
-    if (!platform::FileExists(R"(data\dat\path01.dat)")) {
-        GTEST_SKIP() << "the data is not built";
-    }
+    ASSERT_TRUE(platform::FileExists(R"(data\dat\path01.dat)"))
+        << "data/dat/path01.dat is not built: the content builder failed";
     const SpoiledDataFolder folder(spoiled.file, spoiled.bytes);
     const auto& boxes = platform::CurrentHeadless()->MessageBoxes();
     const size_t before = boxes.size();
