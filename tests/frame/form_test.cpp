@@ -245,6 +245,28 @@ TEST_F(FormTest, UnwritablePathFileStopsBeforeAnyWindowAndSaysWhy) {
     EXPECT_FALSE(headless->HasWindow());
 }
 
+// Writes one line to a file of /proc; false when it cannot.
+bool WriteProcFile(const char* file, const std::string& line) {
+    std::ofstream out(file);
+    out << line;
+    out.close();
+    return static_cast<bool>(out);
+}
+
+// Gives the calling (single-threaded) process a mount namespace of its own
+// in which it may mount: directly as root, otherwise inside a user namespace
+// that maps the user to itself.
+bool OwnMountNamespace() {
+    if (::unshare(CLONE_NEWNS) == 0) {
+        return true;
+    }
+    const std::string uid = std::to_string(::getuid());
+    const std::string gid = std::to_string(::getgid());
+    return ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && WriteProcFile("/proc/self/setgroups", "deny") &&
+           WriteProcFile("/proc/self/uid_map", uid + " " + uid + " 1") &&
+           WriteProcFile("/proc/self/gid_map", gid + " " + gid + " 1");
+}
+
 // The game's start on a config folder that is a file system of its own, in
 // a child process with a mount namespace of its own. The text of the error
 // box; "skip" where the system allows no such mount.
@@ -257,7 +279,7 @@ std::string PathFileBoxOnFileSystem(const std::filesystem::path& folder, unsigne
     if (child == 0) {
         ::close(pipeEnds[0]);
         std::string said = "skip";
-        if (::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+        if (OwnMountNamespace() && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
             ::mount("tmpfs", folder.c_str(), "tmpfs", flags, options) == 0) {
             ::setenv("VORN_CONFIG_DIR", folder.c_str(), 1);
             platform::UseHeadlessBackend();
