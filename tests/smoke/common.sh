@@ -18,12 +18,13 @@ missing_tool() {
     return 1
 }
 
-# Skips the test (status 77) unless every named tool is installed.
+# Fails unless every named tool is installed: the test command installs them
+# all (scripts/packages/tests.txt), so a missing one is a broken install.
 need_tools() {
     local tool
     if tool=$(missing_tool "$@"); then
-        echo "$tool is not installed: $(basename "$0") skipped"
-        exit 77
+        echo "FAIL: $tool is not installed (scripts/install_packages.sh game tests installs it)"
+        exit 1
     fi
 }
 
