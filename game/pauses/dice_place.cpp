@@ -18,10 +18,6 @@ ScreenBox Moved(const ScreenBox& box, int32_t dx, int32_t dy) {
     return {box.Left + dx, box.Top + dy, box.Right + dx, box.Bottom + dy};
 }
 
-bool Overlaps(const ScreenBox& a, const ScreenBox& b) {
-    return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
-}
-
 bool Inside(const ScreenBox& box, const ScreenBox& band) {
     return box.Left >= band.Left && box.Top >= band.Top && box.Right <= band.Right && box.Bottom <= band.Bottom;
 }

@@ -13,14 +13,6 @@ constexpr int32_t kLineStep = 12 + 2 * kOutline + 1;
 // Far enough for four seats on one land.
 constexpr int32_t kMaxSteps = 8;
 
-struct Box {
-    int32_t left, top, right, bottom;  // right and bottom excluded, outline included
-
-    bool Overlaps(const Box& other) const {
-        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
-    }
-};
-
 int32_t LinesOf(const std::string& text) {
     int32_t lines = 1;
     for (size_t i = 0; i + 1 < text.size(); ++i) {
@@ -36,14 +28,15 @@ int32_t Inside(int32_t start, int32_t size, int32_t limit, int32_t first = 0) {
     return std::clamp(start, first + kOutline, std::max(first + kOutline, limit - size - kOutline));
 }
 
-Box BoxAt(int32_t x, int32_t y, int32_t width, int32_t height) {
+// The box of a text drawn at (x, y), its outline included.
+ScreenBox BoxAt(int32_t x, int32_t y, int32_t width, int32_t height) {
     return {x - kOutline, y - kOutline, x + width + kOutline, y + height + kOutline};
 }
 
 }  // namespace
 
 void PlaceBoardLabels(std::vector<BoardLabel>& labels, const LabelBounds& bounds) {
-    std::vector<Box> placed;
+    std::vector<ScreenBox> placed;
     for (BoardLabel& label : labels) {
         const int32_t width = TText::Width12(label.Text);
         const int32_t height = TText::Height12(1);
@@ -58,8 +51,9 @@ void PlaceBoardLabels(std::vector<BoardLabel>& labels, const LabelBounds& bounds
             const int32_t up = home - step * kLineStep;
             const int32_t down = home + step * kLineStep;
             auto free = [&](int32_t top) {
-                const Box box = BoxAt(x, top, width, height);
-                return std::none_of(placed.begin(), placed.end(), [&](const Box& other) { return box.Overlaps(other); });
+                const ScreenBox box = BoxAt(x, top, width, height);
+                return std::none_of(placed.begin(), placed.end(),
+                                    [&](const ScreenBox& other) { return Overlaps(box, other); });
             };
             if (up >= highest && free(up)) {
                 y = up;
@@ -77,8 +71,7 @@ void PlaceBoardLabels(std::vector<BoardLabel>& labels, const LabelBounds& bounds
 }
 
 ScreenBox BoardLabelBox(const BoardLabel& label) {
-    const Box box = BoxAt(label.X, label.Y, TText::Width12(label.Text), TText::Height12(1));
-    return {box.left, box.top, box.right, box.bottom};
+    return BoxAt(label.X, label.Y, TText::Width12(label.Text), TText::Height12(1));
 }
 
 TooltipPlace TooltipAtMouse(const std::string& text, int32_t mouseX, int32_t mouseY, int32_t screenW,
