@@ -239,8 +239,7 @@ void T_VornMain::BuildBoard(int mapNo, bool newGame) {
     if (LoadMap(mapFile.c_str()) == 0) {
         // The engine only says no: a missing or unreadable file raises the
         // file error of its own, anything else is a damaged map.
-        (void)platform::ReadFilePrefix(mapFile, 1);
-        throw platform::InOutError("Invalid map file", platform::SystemPath(mapFile));
+        platform::FailUnusableFile(mapFile, "Invalid map file");
     }
     if (newGame) {
         ReadPathFile(mapNo, GameData);
@@ -296,9 +295,7 @@ void T_VornMain::PlaceFigures() {
         }
         if (ManFiles[static_cast<size_t>(role + 1)] == 0) {
             // Without its figure the seat would play unseen.
-            const std::string manFile = Formatted(R"(data\man\g%.3d.Man)", role + 1);
-            (void)platform::ReadFilePrefix(manFile, 1);  // the file error of its own when missing
-            throw platform::InOutError("Invalid figure file", manFile);
+            platform::FailUnusableFile(Formatted(R"(data\man\g%.3d.Man)", role + 1), "Invalid figure file");
         }
         const T_LandData& land = GameData.Lands[GameData.Moves[seat - 1].Tile];
         T_LanManDesc desc{};

@@ -247,6 +247,11 @@ std::vector<uint8_t> ReadFilePrefix(const std::string& gamePath, size_t size) {
     return contents;
 }
 
+void FailUnusableFile(const std::string& gamePath, const std::string& what) {
+    (void)ReadFilePrefix(gamePath, 1);
+    throw InOutError(what, SystemPath(gamePath));
+}
+
 std::string ConfigDirectoryLocation() {
     return XdgDirectory("VORN_CONFIG_DIR", "XDG_CONFIG_HOME", ".config");
 }

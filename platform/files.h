@@ -35,6 +35,11 @@ std::vector<uint8_t> ReadWholeFile(const std::string& gamePath);
 // the file is missing or shorter.
 std::vector<uint8_t> ReadFilePrefix(const std::string& gamePath, size_t size);
 
+// For a file the engine would not take: throws the file error of its own when
+// the file is missing, unreadable or empty, otherwise InOutError(`what`), the
+// file named by its SystemPath either way.
+[[noreturn]] void FailUnusableFile(const std::string& gamePath, const std::string& what);
+
 // Replaces the file at `path` (a real path, not a game path) with `size`
 // bytes so that it is never seen half written: the bytes go to a new file in
 // the same directory (created, with its parents, when missing), reach the

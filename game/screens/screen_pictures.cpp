@@ -1,7 +1,6 @@
 #include "game/screens/screen_pictures.h"
 
 #include "frame/vx_graphics.h"
-#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/text_encoding.h"
 
@@ -18,7 +17,6 @@ void LoadPackageUnlessKnown(const std::string& utf8Probe, const char* package) {
 void RequirePackage(const std::string& utf8Probe, const char* package) {
     LoadPackageUnlessKnown(utf8Probe, package);
     if (ScreenPicture(utf8Probe) == nullptr) {
-        (void)platform::ReadFilePrefix(package, 1);  // the file error of its own when missing or unreadable
-        throw platform::InOutError("Invalid picture package", package);
+        platform::FailUnusableFile(package, "Invalid picture package");
     }
 }
