@@ -5,6 +5,7 @@
 
 #include "frame/form.h"
 #include "frame/game_hooks.h"
+#include "game/save_slots.h"
 #include "game/vorn_main.h"
 #include "platform/platform.h"
 #include "platform/single_instance.h"
@@ -17,6 +18,11 @@ int main() {
     if (!lock) {
         return 0;
     }
+    // With the lock held no other copy of this program is saving: a new file
+    // left beside a slot comes from a save that was killed half way. (A copy
+    // under another file name that is saving just then loses its new file
+    // and says that its save failed; its slot stays as it was.)
+    RemoveInterruptedSaves();
     MakeGameController = &MakeVornMain;
     if (!platform::UseSdlBackend()) {
         return 1;

@@ -1,3 +1,4 @@
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -5,9 +6,11 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 
+#include "platform/descriptor.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 
@@ -22,31 +25,6 @@ namespace {
     std::error_code ignored;
     throw InOutError(what + ": " + std::strerror(error), std::filesystem::absolute(path, ignored).string());
 }
-
-// A descriptor closed on every way out.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int get() const { return fd_; }
-    // Closes now, so that a failing close is seen (some file systems report
-    // a full disk only here).
-    int Close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result;
-    }
-
-private:
-    int fd_;
-};
 
 void WriteAll(int fd, const uint8_t* bytes, size_t size, const std::string& path) {
     size_t done = 0;
@@ -71,7 +49,49 @@ void SyncDirectory(const std::string& directory) {
     }
 }
 
+// The name mkostemp gives the new file of `name`: the name, a dot and six
+// letters or digits.
+constexpr const char* kTemporarySuffix = ".XXXXXX";
+constexpr size_t kTemporaryLetters = 6;
+
+bool IsTemporaryOf(const std::string& entry, const std::string& name) {
+    if (entry.size() != name.size() + 1 + kTemporaryLetters || entry.compare(0, name.size(), name) != 0 ||
+        entry[name.size()] != '.') {
+        return false;
+    }
+    for (size_t i = name.size() + 1; i < entry.size(); ++i) {
+        const char c = entry[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
+
+void RemoveLeftoverTemporaries(const std::string& path) {
+    const std::filesystem::path target(path);
+    const std::string directory = target.has_parent_path() ? target.parent_path().string() : ".";
+    const std::string name = target.filename().string();
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(directory.c_str()), &::closedir);
+    if (!dir) {
+        return;
+    }
+    const int dirFd = ::dirfd(dir.get());
+    while (const dirent* entry = ::readdir(dir.get())) {
+        if (!IsTemporaryOf(entry->d_name, name)) {
+            continue;
+        }
+        // Looked at without following links: a link of that name stays, and
+        // so does what it leads to.
+        struct stat info {};
+        if (::fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) &&
+            info.st_uid == ::geteuid()) {
+            ::unlinkat(dirFd, entry->d_name, 0);
+        }
+    }
+}
 
 void ReplaceFileAtomically(const std::string& path, const void* data, size_t size) {
     const std::filesystem::path target(path);
@@ -82,7 +102,8 @@ void ReplaceFileAtomically(const std::string& path, const void* data, size_t siz
         Fail("Cannot create directory", error.value(), directory);
     }
 
-    std::string temporary = path + ".XXXXXX";
+    RemoveLeftoverTemporaries(path);
+    std::string temporary = path + kTemporarySuffix;
     Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (file.get() < 0) {
         Fail("Cannot write file", errno, path);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/descriptor.h"
 #include "platform/errors.h"
 #include "platform/text_encoding.h"
 
@@ -245,6 +246,79 @@ std::vector<uint8_t> ReadFilePrefix(const std::string& gamePath, size_t size) {
         file.FailShort();
     }
     return contents;
+}
+
+namespace {
+
+FileHead HeadOfError(int error) {
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR: return FileHead::Missing;
+    case EACCES:
+    case EPERM: return FileHead::Denied;
+    case ELOOP: return FileHead::DanglingLink;  // links that lead round in a circle
+    default: return FileHead::Failed;
+    }
+}
+
+FileHead HeadOfType(mode_t mode) {
+    if (S_ISREG(mode)) {
+        return FileHead::Read;
+    }
+    return S_ISDIR(mode) ? FileHead::Directory : FileHead::NotAFile;
+}
+
+}  // namespace
+
+FileHeadRead TryReadFilePrefix(const std::string& path, size_t size) {
+    FileHeadRead result;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        const int error = errno;
+        struct stat link {};
+        const bool isLink = ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
+        result.found = error == ENOENT && isLink ? FileHead::DanglingLink : HeadOfError(error);
+        return result;
+    }
+    if (result.found = HeadOfType(info.st_mode); result.found != FileHead::Read) {
+        return result;  // a pipe opened for reading would wait for a writer
+    }
+    // Non-blocking all the same: the name may have been given to a pipe
+    // since the look above.
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const int fd = file.get();
+    if (fd < 0) {
+        result.found = HeadOfError(errno);
+        return result;
+    }
+    if (::fstat(fd, &info) != 0) {
+        result.found = HeadOfError(errno);
+        return result;
+    }
+    if (result.found = HeadOfType(info.st_mode); result.found != FileHead::Read) {
+        return result;
+    }
+    result.bytes.resize(size);
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::read(fd, result.bytes.data() + done, size - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            result.found = HeadOfError(errno);
+            break;
+        }
+        if (n == 0) {
+            result.found = FileHead::Short;
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (result.found != FileHead::Read) {
+        result.bytes.clear();
+    }
+    return result;
 }
 
 void FailUnusableFile(const std::string& gamePath, const std::string& what) {

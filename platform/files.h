@@ -35,6 +35,31 @@ std::vector<uint8_t> ReadWholeFile(const std::string& gamePath);
 // the file is missing or shorter.
 std::vector<uint8_t> ReadFilePrefix(const std::string& gamePath, size_t size);
 
+// What a look at the start of a file found. Files a player can reach, such
+// as the save slots, may hold anything: a copy cut short, a folder, a pipe,
+// a link to a file that is gone.
+enum class FileHead : uint8_t {
+    Read,          // the bytes asked for were read
+    Missing,       // nothing of that name
+    Short,         // a file with fewer bytes than asked for
+    Denied,        // a file this user may not read
+    Directory,     // a folder of that name
+    NotAFile,      // a pipe, socket or device of that name
+    DanglingLink,  // a link that leads to no file
+    Failed,        // the system failed to read it
+};
+
+struct FileHeadRead {
+    FileHead found = FileHead::Missing;
+    std::vector<uint8_t> bytes;  // the bytes asked for, when found is Read
+};
+
+// Reads the first `size` bytes of the file at `path` (a real path) and says
+// what stood in the way when it cannot; never throws for the file's sake.
+// Only a regular file is opened, and without waiting, so a pipe or device
+// of that name never holds the game up.
+FileHeadRead TryReadFilePrefix(const std::string& path, size_t size);
+
 // For a file the engine would not take: throws the file error of its own when
 // the file is missing, unreadable or empty, otherwise InOutError(`what`), the
 // file named by its SystemPath either way.
@@ -47,7 +72,16 @@ std::vector<uint8_t> ReadFilePrefix(const std::string& gamePath, size_t size);
 // the new file and leaves the old one as it was. Throws InOutError naming
 // the cause, with the full path of the file (or of the directory that could
 // not be made).
+// Before it writes, it removes what an earlier replacement of the same file
+// left when the program was killed half way (see RemoveLeftoverTemporaries).
 void ReplaceFileAtomically(const std::string& path, const void* data, size_t size);
+
+// Removes the new files an interrupted ReplaceFileAtomically(path, ...) left
+// beside `path`: only entries named as its new files are ("<name>.XXXXXX",
+// six letters or digits), and of those only regular files owned by this
+// user; anything else of such a name (a link, a folder, another user's file)
+// stays. Failures are ignored: a leftover that cannot go does no harm.
+void RemoveLeftoverTemporaries(const std::string& path);
 
 // $VORN_CONFIG_DIR, else $XDG_CONFIG_HOME/vorn, else ~/.config/vorn. Created
 // when missing.

@@ -29,7 +29,8 @@ void T_LoadGame::Run() {
         return;
     }
     int chosen = DrawTitleAndSlots();
-    if (chosen != 0 && SlotFilled[static_cast<size_t>(chosen)] != 1) {
+    if (chosen != 0 && SlotFilled[static_cast<size_t>(chosen)] != 1 &&
+        SlotDamage[static_cast<size_t>(chosen)].empty()) {
         chosen = 0;  // the click on an empty slot is used up all the same
     }
     DrawSummaries();
@@ -39,14 +40,14 @@ void T_LoadGame::Run() {
         return;
     }
     if (chosen != 0) {
-        // Loading frees this screen: the image is copied out first.
-        const T_GameData image = SlotImage[static_cast<size_t>(chosen)];
-        if (const auto damage = CheckGameData(image)) {
+        if (const std::string& damage = SlotDamage[static_cast<size_t>(chosen)]; !damage.empty()) {
             // The running game goes on; the player learns which slot is
-            // damaged, and the field is there for whoever reports it.
-            ShowMsgBox3(RefusedSlotText(chosen, *damage), {});
+            // damaged and why.
+            ShowMsgBox3(RefusedSlotText(chosen, damage), {});
             return;
         }
+        // Loading frees this screen: the image is copied out first.
+        const T_GameData image = SlotImage[static_cast<size_t>(chosen)];
         LoadKeptGame(image);
     }
 }

@@ -2,7 +2,8 @@
 // T_LoadGame: the load screen, opened from the title screen and from the
 // options screen. A click on a kept game replaces the running game with it,
 // rebuilds the board and leaves only the board screen; a click on an empty
-// slot does nothing, and a click on a damaged one says so in a box and
+// slot does nothing, and a click on a damaged one (a file that cannot be
+// read whole, or a record that fails the record check) says why in a box and
 // leaves the running game as it was.
 
 #include <string>
@@ -20,8 +21,7 @@ public:
 // The screen while it is open, else null.
 extern T_LoadGame* LoadGame;
 
-// Opens it with a fade; does nothing while it is open. A slot file that
-// cannot be read whole throws platform::InOutError and nothing opens.
+// Opens it with a fade; does nothing while it is open.
 void OpenLoadGame();
 // Closes it without a fade (its back button plays the fade itself).
 void CloseLoadGame();
@@ -32,6 +32,7 @@ void CloseLoadGame();
 // a board whose files cannot be read leaves the title open instead.
 void LoadKeptGame(const T_GameData& image);
 
-// The box text that refuses slot n: the slot, and the damaged field as the
-// record check names it ("Players[0].Role = 9"), broken to fit the box.
+// The box text that refuses slot n: the slot, and why (the reason a file
+// cannot be read, or the damaged field as the record check names it,
+// "Players[0].Role = 9"), broken to fit the box.
 std::string RefusedSlotText(int slot, const std::string& damage);

@@ -1,6 +1,7 @@
 #include "game/screens/save_game.h"
 
 #include <memory>
+#include <string>
 
 #include "frame/quit_flag.h"
 #include "frame/screen_protocol.h"
@@ -41,12 +42,19 @@ void T_SaveGame::SaveInto(int slot) {
         WriteSaveSlot(slot, GameData);
     } catch (const platform::InOutError&) {
         // Claiming success here would let the player quit believing the game
-        // is kept; the slot on disk and its summary stay as they were.
-        ShowMsgBox(platform::Utf8ToBig5("存檔失敗"), {});
+        // is kept; the slot on disk and its line stay as they were. A folder
+        // of the slot's name is the player's and is never removed, so the box
+        // says that it stands in the way.
+        std::string text = platform::Utf8ToBig5("存檔失敗");
+        if (InspectSaveSlot(slot).damage == SlotFileDamage::Directory) {
+            text += "\\n(" + SlotDamageText(SlotFileDamage::Directory) + ")";
+        }
+        ShowMsgBox(text, {});
         return;
     }
     SlotFilled[static_cast<size_t>(slot)] = 1;
     SlotImage[static_cast<size_t>(slot)] = GameData;
+    SlotDamage[static_cast<size_t>(slot)].clear();
     ShowMsgBoxTime(platform::Utf8ToBig5("存檔完畢"), MsgBoxTime, -1, -1, {});
 }
 

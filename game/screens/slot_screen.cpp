@@ -4,8 +4,10 @@
 #include <cstdio>
 
 #include "frame/text.h"
+#include "game/record/record_check.h"
 #include "game/save_slots.h"
 #include "game/screens/screen_pictures.h"
+#include "platform/text_encoding.h"
 
 namespace {
 
@@ -13,6 +15,10 @@ constexpr int32_t kOriginX = 272;
 constexpr int32_t kOriginY = 16;
 constexpr int kSmallPortraits = 16;  // PicTable index of role 0's small portrait
 constexpr int32_t kWhite = 0xFFFFFF;
+constexpr int32_t kDamageRed = 0xFF6060;
+// The damage mark stands in the middle of the field where a summary's board
+// and portraits would (x 243..720), level between the year and the date.
+constexpr int32_t kDamageMarkX = 421;
 constexpr int32_t kMiniMapX = 243;
 constexpr int32_t kYearX = 168;
 constexpr int32_t kDateX = 164;
@@ -43,9 +49,16 @@ T_SlotScreen::T_SlotScreen(const char* titlePicture) {
     miniMaps_ = {ScreenPicture("小地圖01.tga"), ScreenPicture("小地圖02.tga")};
 
     for (int slot = 1; slot <= kSaveSlots; ++slot) {
-        if (const auto record = ReadSaveSlot(slot)) {
+        const SaveSlotContents contents = InspectSaveSlot(slot);
+        SlotDamage[slot] = SlotDamageText(contents.damage);
+        if (contents.record) {
             SlotFilled[slot] = 1;
-            SlotImage[slot] = *record;
+            SlotImage[slot] = *contents.record;
+            // A whole file with a record the rules cannot play is as damaged
+            // as a cut one; the box names the field for whoever reports it.
+            if (const auto damage = CheckGameData(*contents.record)) {
+                SlotDamage[slot] = *damage;
+            }
         }
     }
 }
@@ -65,7 +78,11 @@ int T_SlotScreen::DrawTitleAndSlots() {
 
 void T_SlotScreen::DrawSummaries() const {
     for (int slot = 1; slot <= kSaveSlots; ++slot) {
-        if (SlotImage[slot].Year != 0) {
+        if (!SlotDamage[slot].empty()) {
+            if (TextObj != nullptr) {
+                TextObj->ShowText24(DamagedSlotMark(), DamagedSlotMarkX(), DamagedSlotMarkY(slot), kDamageRed);
+            }
+        } else if (SlotImage[slot].Year != 0) {
             DrawSummary(slot);
         }
     }
@@ -100,4 +117,27 @@ void T_SlotScreen::DrawSummary(int slot) const {
         std::snprintf(text, sizeof text, "%d/%d", image.Month, image.Day);
         TextObj->ShowText24(text, kDateX, rows.dateY, kWhite);
     }
+}
+
+std::string DamagedSlotMark() { return platform::Utf8ToBig5("存檔已損壞"); }
+
+std::string SlotDamageText(SlotFileDamage damage) {
+    const char* text = "";
+    switch (damage) {
+    case SlotFileDamage::None: break;
+    case SlotFileDamage::Short: text = "存檔檔案不完整"; break;
+    case SlotFileDamage::Unreadable: text = "沒有讀取存檔的權限"; break;
+    case SlotFileDamage::Directory: text = "存檔位置是資料夾 , 不是檔案"; break;
+    case SlotFileDamage::NotAFile: text = "存檔不是一般檔案"; break;
+    case SlotFileDamage::DanglingLink: text = "存檔連結的檔案不存在"; break;
+    case SlotFileDamage::ReadFailed: text = "讀取存檔時發生錯誤"; break;
+    }
+    return platform::Utf8ToBig5(text);
+}
+
+int32_t DamagedSlotMarkX() { return kDamageMarkX; }
+
+int32_t DamagedSlotMarkY(int slot) {
+    const SummaryRows& rows = kRows[static_cast<size_t>(slot - 1)];
+    return (rows.yearY + rows.dateY) / 2;
 }

@@ -6,28 +6,36 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "frame/ui_manage.h"
 #include "game/record/game_data.h"
 #include "game/record/game_tables.h"
+#include "game/save_slots.h"
 #include "game/vorn_main.h"
 
 class T_SlotScreen : public T_UI_Obj {
 public:
-    // Reads every slot file. Throws platform::InOutError for a slot that
-    // exists but cannot be read whole; the screen is then never shown.
+    // Reads every slot file. A slot whose file cannot be read whole, or whose
+    // record fails the record check, is a damaged slot: it shows the damage
+    // mark instead of a summary, and the other slots work as ever.
     explicit T_SlotScreen(const char* titlePicture);
 
     // Indexed by slot 1..kSaveSlots (entry 0 unused). A filled slot had a
-    // file when the screen was built or was saved since.
+    // whole record in its file when the screen was built or was saved since.
     std::array<uint8_t, kSaveSlots + 1> SlotFilled{};
     std::array<T_GameData, kSaveSlots + 1> SlotImage{};
+    // Why a damaged slot cannot be loaded, as the refusal box says it (Big5:
+    // the reason, or the field the record check names); empty for an empty
+    // or whole slot.
+    std::array<std::string, kSaveSlots + 1> SlotDamage{};
 
 protected:
     // The common background, the title and the three slot buttons. Returns
     // the slot clicked in this frame, 0 for none.
     int DrawTitleAndSlots();
-    // A summary for every slot whose image has a year.
+    // A summary for every whole slot whose image has a year, the damage mark
+    // on every damaged one.
     void DrawSummaries() const;
 
 private:
@@ -38,3 +46,11 @@ private:
     PicRef cross_ = nullptr;
     std::array<PicRef, 2> miniMaps_{};  // board 1 and 2
 };
+
+// The words a damaged slot shows in its line (Big5).
+std::string DamagedSlotMark();
+// Why a slot of that damage cannot be loaded (Big5); empty for None.
+std::string SlotDamageText(SlotFileDamage damage);
+// Where the damage mark stands in slot n's line.
+int32_t DamagedSlotMarkX();
+int32_t DamagedSlotMarkY(int slot);

@@ -13,24 +13,11 @@
 #include "game/screens/option.h"
 #include "game/screens/save_game.h"
 #include "game/screens/win_lose.h"
-#include "platform/errors.h"
 #include "save_option_fixture.h"
 
 namespace {
 
-constexpr int32_t kSlotX = 272;
-constexpr int32_t kSlotY = 16;
-constexpr const char* kSlotPictures[] = {"", "存讀遊戲_03.tga", "存讀遊戲_04.tga", "存讀遊戲_05.tga"};
-
-class SaveAndLoad : public saveopt_test::RunningGame {
-protected:
-    static void ClickSlot(int slot) { Click(kSlotPictures[slot], kSlotX, kSlotY); }
-
-    static std::vector<uint8_t> ImageOf(const T_GameData& record) {
-        const GameDataImage image = SaveImageOf(record);
-        return {image.begin(), image.end()};
-    }
-};
+using SaveAndLoad = saveopt_test::RunningGame;
 
 TEST_F(SaveAndLoad, ASavedGameComesBackWholeAndLeavesOnlyTheBoard) {
     GameData.Year = 1003;
@@ -140,7 +127,7 @@ TEST_F(SaveAndLoad, AFailedSaveKeepsTheOldSlotAndSaysSo) {
     UI_Manage->DelObj(Top()->Id);
 
     ClickSlot(2);
-    EXPECT_EQ(TopBoxText(), "存檔失敗");
+    EXPECT_EQ(TopBoxText(), "存檔失敗\\n(存檔位置是資料夾 , 不是檔案)");
     EXPECT_EQ(SaveGame->SlotFilled[2], 0);
     EXPECT_EQ(Bytes(SlotFile(2) / "notes.txt"), std::vector<uint8_t>({'k', 'e', 'e', 'p'}));
     UI_Manage->DelObj(Top()->Id);
@@ -158,23 +145,6 @@ TEST_F(SaveAndLoad, AFailedSaveKeepsTheOldSlotAndSaysSo) {
     ClickSlot(3);
     EXPECT_EQ(TopBoxText(), "存檔失敗");
     EXPECT_EQ(SaveGame->SlotFilled[3], 0);
-}
-
-TEST_F(SaveAndLoad, AShortSlotKeepsBothScreensShut) {
-    const std::vector<uint8_t> shortSlot(1000, 1);
-    WriteBytes(SlotFile(3), shortSlot.data(), shortSlot.size());
-    OpenOption();
-    for (void (*open)() : {&OpenLoadGame, &OpenSaveGame}) {
-        try {
-            open();
-            ADD_FAILURE() << "a short slot opened a screen";
-        } catch (const platform::InOutError& error) {
-            EXPECT_STREQ(error.what(), "Read beyond end of file");
-        }
-        EXPECT_EQ(LoadGame, nullptr);
-        EXPECT_EQ(SaveGame, nullptr);
-        EXPECT_EQ(Top(), Option) << "the options screen goes on";
-    }
 }
 
 // A slot damaged anywhere play would trust (an index, an amount beyond what

@@ -15,12 +15,19 @@
 #include "engine/vx.h"
 #include "frame/global_data.h"
 #include "game/boxes/msg_box_base.h"
+#include "game/record/game_data.h"
 #include "game/rules/stock_market_model.h"
 #include "game/screens/game_play.h"
 #include "game/support/game_fixture.h"
 #include "platform/text_encoding.h"
 
 namespace saveopt_test {
+
+// The slot buttons, by slot 1..3, drawn at (kSlotX, kSlotY) plus their own
+// place.
+constexpr int32_t kSlotX = 272;
+constexpr int32_t kSlotY = 16;
+constexpr const char* kSlotPictures[] = {"", "存讀遊戲_03.tga", "存讀遊戲_04.tga", "存讀遊戲_05.tga"};
 
 class RunningGame : public gametest::BuiltBoardTest {
 protected:
@@ -60,6 +67,14 @@ protected:
         GData.MouseY = gametest::MiddleY(pic, offsetY);
         GData.LeftUp = 1;
         UI_Manage->Run();
+    }
+
+    // One frame of the save or load screen with a click on slot 1..3.
+    static void ClickSlot(int slot) { Click(kSlotPictures[slot], kSlotX, kSlotY); }
+
+    static std::vector<uint8_t> ImageOf(const T_GameData& record) {
+        const GameDataImage image = SaveImageOf(record);
+        return {image.begin(), image.end()};
     }
 
     static T_UI_Obj* Top() { return gametest::TopScreenObject(); }

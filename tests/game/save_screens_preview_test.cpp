@@ -1,4 +1,5 @@
-// Writes preview/save_screen.png (two kept games, one with a bankrupt seat)
+// Writes preview/save_screen.png (two kept games, one with a bankrupt seat,
+// and a damaged slot between them)
 // and preview/option_screen.png (the menu of a handed-over seat with the
 // sound off and the mouse over the load button), for people to look at.
 
@@ -41,6 +42,8 @@ TEST_F(SaveScreensPictures, SaveScreenAndOptions) {
     }
     kept.Status[2].Bankrupt = 1;
     WriteSaveSlot(3, kept);
+    // Slot 2 cut short: its line shows the damage mark.
+    WriteBytes(SlotFile(2), &kept, 1000);
 
     OpenSaveGame();
     HoverOver("存讀遊戲_03.tga", 272, 16);

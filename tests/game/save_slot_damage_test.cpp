@@ -1,0 +1,312 @@
+// A slot file that cannot be read whole (cut short, unreadable, a folder, a
+// pipe, a link to a file that is gone) is one damaged slot: both screens open
+// and mark it, the load screen says why and loads nothing, the save screen
+// writes over it (or, for a folder, says it cannot) and every other slot
+// works. And what a killed save left beside a slot goes with the next save.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/record/game_state.h"
+#include "game/save_slots.h"
+#include "game/screens/load_game.h"
+#include "game/screens/option.h"
+#include "game/screens/save_game.h"
+#include "save_option_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using saveopt_test::kSlotPictures;
+using saveopt_test::kSlotX;
+using saveopt_test::kSlotY;
+
+constexpr int kWholeSlot = 1;
+constexpr int kDamagedSlot = 2;
+constexpr int kEmptySlot = 3;
+constexpr uint16_t kWholeYear = 1001;
+
+// Root reads any file whatever its mode; without these two capabilities in
+// its effective set it is held to the mode like any other user. Nothing
+// changes for other users, who are held to it anyway.
+class FileModesBindRoot {
+public:
+    FileModesBindRoot() {
+        header_.version = _LINUX_CAPABILITY_VERSION_3;
+        if (geteuid() != 0 || syscall(SYS_capget, &header_, saved_) != 0) {
+            return;
+        }
+        __user_cap_data_struct lowered[2];
+        std::memcpy(lowered, saved_, sizeof lowered);
+        for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+            lowered[cap / 32].effective &= ~(1u << (cap % 32));
+        }
+        lowered_ = syscall(SYS_capset, &header_, lowered) == 0;
+    }
+    ~FileModesBindRoot() {
+        if (lowered_) {
+            syscall(SYS_capset, &header_, saved_);
+        }
+    }
+    FileModesBindRoot(const FileModesBindRoot&) = delete;
+    FileModesBindRoot& operator=(const FileModesBindRoot&) = delete;
+
+private:
+    __user_cap_header_struct header_{};
+    __user_cap_data_struct saved_[2]{};
+    bool lowered_ = false;
+};
+
+// One way a slot's file cannot be read whole: how to make it at the slot's
+// path, and the reason the load screen's box gives.
+struct DamageKind {
+    const char* name;
+    void (*make)(const fs::path& slot, const std::vector<uint8_t>& wholeImage);
+    const char* reason;
+};
+
+void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes, size_t size) {
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(size));
+}
+
+const DamageKind kDamageKinds[] = {
+    {"cut short", [](const fs::path& slot, const std::vector<uint8_t>& image) { WriteFile(slot, image, 1000); },
+     "存檔檔案不完整"},
+    {"unreadable",
+     [](const fs::path& slot, const std::vector<uint8_t>& image) {
+         WriteFile(slot, image, image.size());
+         fs::permissions(slot, fs::perms::none);
+     },
+     "沒有讀取存檔的權限"},
+    {"a folder",
+     [](const fs::path& slot, const std::vector<uint8_t>&) {
+         fs::create_directories(slot);
+         std::ofstream(slot / "notes.txt") << "keep";
+     },
+     "存檔位置是資料夾 , 不是檔案"},
+    {"a pipe", [](const fs::path& slot, const std::vector<uint8_t>&) { ASSERT_EQ(mkfifo(slot.c_str(), 0644), 0); },
+     "存檔不是一般檔案"},
+    {"a link to a file that is gone",
+     [](const fs::path& slot, const std::vector<uint8_t>&) { fs::create_symlink(slot.parent_path() / "gone", slot); },
+     "存檔連結的檔案不存在"},
+};
+
+class DamagedSlot : public saveopt_test::RunningGame {
+protected:
+    // Slot 1 keeps a whole game, slot 2 is damaged, slot 3 is empty.
+    void MakeSlots(const DamageKind& kind) {
+        fs::remove_all(saveDir_);
+        fs::create_directories(saveDir_);
+        T_GameData kept = GameData;
+        kept.Year = kWholeYear;
+        const std::vector<uint8_t> image = ImageOf(kept);
+        WriteBytes(SlotFile(kWholeSlot), image.data(), image.size());
+        kind.make(SlotFile(kDamagedSlot), image);
+    }
+
+    // True when this user cannot open the damaged slot for reading: the
+    // unreadable case cannot be made where the mode does not bind.
+    bool DamagedSlotIsUnreadable() const {
+        const int fd = open(SlotFile(kDamagedSlot).c_str(), O_RDONLY | O_NONBLOCK);
+        if (fd >= 0) {
+            close(fd);
+            return false;
+        }
+        return true;
+    }
+
+    // The screen drawn once, the mouse away from every button.
+    static std::vector<uint16_t> Drawn() {
+        GData.MouseX = 790;
+        GData.MouseY = 10;
+        GData.LeftUp = 0;
+        UI_Manage->Run();
+        return {GData.BackBuffer, GData.BackBuffer + static_cast<size_t>(GData.ScreenW) * GData.ScreenH};
+    }
+
+    // Opens a slot screen with the slots as they are and again with the
+    // damaged file moved aside, and expects the two pictures to differ, and
+    // only inside the damaged slot's line: the mark stands there.
+    void ExpectMarkInDamagedLine(void (*open)(), void (*close)()) {
+        open();
+        const std::vector<uint16_t> damaged = Drawn();
+        close();
+        const fs::path aside = saveDir_ / "aside";
+        fs::rename(SlotFile(kDamagedSlot), aside);
+        open();
+        const std::vector<uint16_t> empty = Drawn();
+        close();
+        fs::rename(aside, SlotFile(kDamagedSlot));
+
+        const PictureRecord* line =
+            zo_Get_UI_Data_By_Filename(platform::Utf8ToBig5(kSlotPictures[kDamagedSlot]).c_str());
+        ASSERT_NE(line, nullptr);
+        const int32_t left = kSlotX + line->OwnX, top = kSlotY + line->OwnY;
+        int inside = 0, outside = 0;
+        for (int32_t y = 0; y < GData.ScreenH; ++y) {
+            for (int32_t x = 0; x < GData.ScreenW; ++x) {
+                const size_t at = static_cast<size_t>(y) * GData.ScreenW + x;
+                if (damaged[at] != empty[at]) {
+                    const bool inLine = x >= left && x < left + line->Width && y >= top && y < top + line->Height;
+                    ++(inLine ? inside : outside);
+                }
+            }
+        }
+        EXPECT_GT(inside, 0) << "no mark in the damaged slot's line";
+        EXPECT_EQ(outside, 0) << "the damaged slot changed the picture outside its line";
+    }
+};
+
+// The load screen from the options screen during play: the damaged slot is
+// marked, a click on it says why and loads nothing, and the whole slot loads.
+TEST_F(DamagedSlot, TheLoadScreenMarksItSaysWhyAndLoadsTheOthers) {
+    for (const DamageKind& kind : kDamageKinds) {
+        SCOPED_TRACE(kind.name);
+        MakeSlots(kind);
+        const FileModesBindRoot modesBind;
+        if (std::string(kind.name) == "unreadable" && !DamagedSlotIsUnreadable()) {
+            std::cout << "[  SKIPPED ] the unreadable case: this user reads a file of mode 000\n";
+            continue;
+        }
+        GameData.Year = 1005;
+        OpenOption();
+        ASSERT_NE(Option, nullptr);
+        ASSERT_NO_THROW(ExpectMarkInDamagedLine(&OpenLoadGame, &CloseLoadGame));
+
+        OpenLoadGame();
+        ASSERT_NE(LoadGame, nullptr);
+        const std::vector<uint8_t> running = ImageOf(GameData);
+        ClickSlot(kDamagedSlot);
+        EXPECT_EQ(TopBoxText(), "存檔 2 已損壞 , 無法載入\\n(" + std::string(kind.reason) + ")");
+        EXPECT_EQ(ImageOf(GameData), running);
+        ASSERT_NE(Top(), LoadGame);
+        UI_Manage->DelObj(Top()->Id);
+        EXPECT_EQ(Top(), LoadGame);
+
+        ClickSlot(kWholeSlot);
+        EXPECT_EQ(GameData.Year, kWholeYear);
+        EXPECT_EQ(UI_Manage->UI_List.Count, 1);
+        EXPECT_EQ(Top(), GamePlay);
+    }
+}
+
+// The save screen: the damaged slot is marked, a save over it replaces it
+// (a folder, which is the player's, stays and the box says so), and the
+// empty and the whole slot take saves that load again.
+TEST_F(DamagedSlot, TheSaveScreenWritesOverItAndIntoEveryOtherSlot) {
+    for (const DamageKind& kind : kDamageKinds) {
+        SCOPED_TRACE(kind.name);
+        MakeSlots(kind);
+        const bool folder = fs::is_directory(fs::symlink_status(SlotFile(kDamagedSlot)));
+        const FileModesBindRoot modesBind;
+        if (std::string(kind.name) == "unreadable" && !DamagedSlotIsUnreadable()) {
+            std::cout << "[  SKIPPED ] the unreadable case: this user reads a file of mode 000\n";
+            continue;
+        }
+        OpenOption();
+        ASSERT_NO_THROW(ExpectMarkInDamagedLine(&OpenSaveGame, &CloseSaveGame));
+
+        OpenSaveGame();
+        ASSERT_NE(SaveGame, nullptr);
+        GameData.Year = 1007;
+        GameData.Players[0].Cash = 4321;
+        const std::vector<uint8_t> running = ImageOf(GameData);
+        ClickSlot(kDamagedSlot);
+        if (folder) {
+            EXPECT_EQ(TopBoxText(), "存檔失敗\\n(存檔位置是資料夾 , 不是檔案)");
+            EXPECT_TRUE(fs::exists(SlotFile(kDamagedSlot) / "notes.txt")) << "the player's folder is kept";
+            EXPECT_EQ(SaveGame->SlotFilled[kDamagedSlot], 0);
+        } else {
+            EXPECT_EQ(TopBoxText(), "存檔完畢");
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(SlotFile(kDamagedSlot))));
+            EXPECT_EQ(Bytes(SlotFile(kDamagedSlot)), running);
+            EXPECT_FALSE(fs::exists(saveDir_ / "gone")) << "a save replaces a link, never follows it";
+        }
+        UI_Manage->DelObj(Top()->Id);
+        for (const int slot : {kEmptySlot, kWholeSlot}) {
+            ClickSlot(slot);
+            EXPECT_EQ(TopBoxText(), "存檔完畢");
+            EXPECT_EQ(Bytes(SlotFile(slot)), running);
+            UI_Manage->DelObj(Top()->Id);
+        }
+        CloseSaveGame();
+
+        // Each saved slot loads the game kept in it.
+        for (const int slot : {kEmptySlot, kWholeSlot}) {
+            GameData.Year = 1;
+            GameData.Players[0].Cash = 1;
+            OpenOption();
+            OpenLoadGame();
+            ASSERT_NE(LoadGame, nullptr);
+            ClickSlot(slot);
+            EXPECT_EQ(GameData.Year, 1007);
+            EXPECT_EQ(GameData.Players[0].Cash, 4321);
+            EXPECT_EQ(Top(), GamePlay);
+        }
+    }
+}
+
+// A save killed half way leaves its new file ("vornsave1.XXXXXX") beside the
+// slot. The next save of that slot removes it, and the next start removes
+// those of every slot; nothing else of a like name goes.
+TEST_F(DamagedSlot, WhatAKilledSaveLeftGoesWithTheNextSaveOfThatSlot) {
+    fs::create_directories(saveDir_);
+    const std::vector<uint8_t> half(500, 7);
+    const auto file = [&](const char* name) { WriteBytes(saveDir_ / name, half.data(), half.size()); };
+    file("vornsave1.a1B2c3");
+    file("vornsave1.ZZZZZZ");
+    file("vornsave2.q1w2e3");
+    file("vornsave1.bak");
+    file("vornsave1.abc12");
+    file("vornsave1.abcdefg");
+    file("xvornsave1.abcdef");
+    file("kept.txt");
+    fs::create_directories(saveDir_ / "vornsave1.d1r2c3");
+    fs::create_symlink(saveDir_ / "kept.txt", saveDir_ / "vornsave1.l1n2k3");
+    std::set<std::string> stays = {"vornsave2.q1w2e3", "vornsave1.bak",    "vornsave1.abc12",
+                                   "vornsave1.abcdefg", "xvornsave1.abcdef", "kept.txt",
+                                   "vornsave1.d1r2c3", "vornsave1.l1n2k3"};
+    // Another user's file, where this user may make one (root can).
+    file("vornsave1.other1");
+    if (chown((saveDir_ / "vornsave1.other1").c_str(), 65534, 65534) == 0) {
+        stays.insert("vornsave1.other1");
+    } else {
+        fs::remove(saveDir_ / "vornsave1.other1");
+    }
+    const auto entries = [&] {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(saveDir_)) {
+            names.insert(entry.path().filename().string());
+        }
+        return names;
+    };
+
+    OpenOption();
+    OpenSaveGame();
+    ASSERT_NE(SaveGame, nullptr);
+    ClickSlot(1);
+    EXPECT_EQ(TopBoxText(), "存檔完畢");
+    std::set<std::string> expected = stays;
+    expected.insert("vornsave1");
+    EXPECT_EQ(entries(), expected);
+
+    RemoveInterruptedSaves();
+    expected.erase("vornsave2.q1w2e3");
+    EXPECT_EQ(entries(), expected);
+    EXPECT_EQ(Bytes(saveDir_ / "kept.txt"), half) << "the link's file stays";
+}
+
+}  // namespace
