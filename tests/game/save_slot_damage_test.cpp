@@ -105,7 +105,7 @@ const DamageKind kDamageKinds[] = {
 };
 
 class DamagedSlot : public saveopt_test::RunningGame {
-protected:
+public:
     // Slot 1 keeps a whole game, slot 2 is damaged, slot 3 is empty.
     void MakeSlots(const DamageKind& kind) {
         fs::remove_all(saveDir_);
@@ -170,21 +170,31 @@ protected:
     }
 };
 
-// The load screen from the options screen during play: the damaged slot is
-// marked, a click on it says why and loads nothing, and the whole slot loads.
-TEST_F(DamagedSlot, TheLoadScreenMarksItSaysWhyAndLoadsTheOthers) {
+// Runs `playCase` once for every kind of damage, on slots made afresh under
+// the board alone; a case that fails (or throws) does not stop the others.
+template <typename Case>
+void ForEveryDamage(DamagedSlot& test, Case playCase) {
     for (const DamageKind& kind : kDamageKinds) {
         SCOPED_TRACE(kind.name);
-        MakeSlots(kind);
+        UI_Manage->Clear();
+        OpenGamePlay();
+        test.MakeSlots(kind);
         const FileModesBindRoot modesBind;
-        if (std::string(kind.name) == "unreadable" && !DamagedSlotIsUnreadable()) {
+        if (std::string(kind.name) == "unreadable" && !test.DamagedSlotIsUnreadable()) {
             std::cout << "[  SKIPPED ] the unreadable case: this user reads a file of mode 000\n";
             continue;
         }
+        EXPECT_NO_THROW(playCase(kind));
+    }
+}
+
+// The load screen from the options screen during play: the damaged slot is
+// marked, a click on it says why and loads nothing, and the whole slot loads.
+TEST_F(DamagedSlot, TheLoadScreenMarksItSaysWhyAndLoadsTheOthers) {
+    ForEveryDamage(*this, [this](const DamageKind& kind) {
         GameData.Year = 1005;
         OpenOption();
-        ASSERT_NE(Option, nullptr);
-        ASSERT_NO_THROW(ExpectMarkInDamagedLine(&OpenLoadGame, &CloseLoadGame));
+        ExpectMarkInDamagedLine(&OpenLoadGame, &CloseLoadGame);
 
         OpenLoadGame();
         ASSERT_NE(LoadGame, nullptr);
@@ -200,24 +210,17 @@ TEST_F(DamagedSlot, TheLoadScreenMarksItSaysWhyAndLoadsTheOthers) {
         EXPECT_EQ(GameData.Year, kWholeYear);
         EXPECT_EQ(UI_Manage->UI_List.Count, 1);
         EXPECT_EQ(Top(), GamePlay);
-    }
+    });
 }
 
 // The save screen: the damaged slot is marked, a save over it replaces it
 // (a folder, which is the player's, stays and the box says so), and the
 // empty and the whole slot take saves that load again.
 TEST_F(DamagedSlot, TheSaveScreenWritesOverItAndIntoEveryOtherSlot) {
-    for (const DamageKind& kind : kDamageKinds) {
-        SCOPED_TRACE(kind.name);
-        MakeSlots(kind);
+    ForEveryDamage(*this, [this](const DamageKind&) {
         const bool folder = fs::is_directory(fs::symlink_status(SlotFile(kDamagedSlot)));
-        const FileModesBindRoot modesBind;
-        if (std::string(kind.name) == "unreadable" && !DamagedSlotIsUnreadable()) {
-            std::cout << "[  SKIPPED ] the unreadable case: this user reads a file of mode 000\n";
-            continue;
-        }
         OpenOption();
-        ASSERT_NO_THROW(ExpectMarkInDamagedLine(&OpenSaveGame, &CloseSaveGame));
+        ExpectMarkInDamagedLine(&OpenSaveGame, &CloseSaveGame);
 
         OpenSaveGame();
         ASSERT_NE(SaveGame, nullptr);
@@ -256,7 +259,7 @@ TEST_F(DamagedSlot, TheSaveScreenWritesOverItAndIntoEveryOtherSlot) {
             EXPECT_EQ(GameData.Players[0].Cash, 4321);
             EXPECT_EQ(Top(), GamePlay);
         }
-    }
+    });
 }
 
 // A save killed half way leaves its new file ("vornsave1.XXXXXX") beside the
