@@ -31,8 +31,36 @@ if [ "$(id -u)" -ne 0 ]; then
   fi
   as_root=(sudo)
 fi
-if ! "${as_root[@]}" apt-get update -q ||
-   ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${names[@]}"; then
+# Another package manager (a desktop's automatic updates, say) may hold apt's
+# locks for minutes. apt-get waits for the package lock itself; the update of
+# the package lists gives up at once when their lock is held, so it is tried
+# again until the lock is free. Both give up after $lock_wait seconds.
+lock_wait=900
+apt_get() {
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout="$lock_wait" "$@"
+}
+update_lists() {
+  local end=$((SECONDS + lock_wait)) said waiting=""
+  said=$(mktemp)
+  until apt_get update -q 2>"$said"; do
+    if ! grep -q "lists/lock" "$said" || [ $SECONDS -ge $end ]; then
+      cat "$said" >&2
+      rm -f "$said"
+      return 1
+    fi
+    if [ -z "$waiting" ]; then
+      echo "Another package manager holds the package lists; waiting for it..." >&2
+      waiting=yes
+    fi
+    sleep 5
+  done
+  cat "$said" >&2
+  rm -f "$said"
+}
+
+# Only the packages listed, not what they recommend: every tool the build and
+# the tests call is in a listed package or in one it depends on.
+if ! update_lists || ! apt_get install -y -q --no-install-recommends "${names[@]}"; then
   echo "apt-get could not install: ${names[*]} (its messages are above)" >&2
   exit 1
 fi

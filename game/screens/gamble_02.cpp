@@ -66,6 +66,7 @@ constexpr int32_t kChipSampleX = 8;
 constexpr int32_t kChipSampleY = 8;
 constexpr int32_t kCashX = 32;
 constexpr int32_t kCashY = 56;
+constexpr int32_t kCashRight = 146;  // two pixels short of the portrait's frame
 constexpr int32_t kTableX = 374;
 constexpr int32_t kTableY = 20;
 constexpr int32_t kPriceX = 390;
@@ -209,6 +210,8 @@ void T_Gamble_02::Run() {
     }
 }
 
+int32_t SeatCashX(const std::string& cash) { return std::min(kCashX, kCashRight - TText::Width24(cash)); }
+
 void T_Gamble_02::DrawSeats() {
     for (int seat = 1; seat <= SeatCount(); ++seat) {
         if (!SeatBets(seat)) {
@@ -223,7 +226,8 @@ void T_Gamble_02::DrawSeats() {
         }
         DrawPicExactly(ChipPic, kChipSampleX, kChipSampleY + top, 7, Colours[static_cast<size_t>(seat)]);
         if (TextObj != nullptr) {
-            TextObj->ShowText24(std::to_string(player.Cash), kCashX, kCashY + top, kWhite);
+            const std::string cash = std::to_string(player.Cash);
+            TextObj->ShowText24(cash, SeatCashX(cash), kCashY + top, kWhite);
         }
     }
 }

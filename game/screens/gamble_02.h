@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "frame/ui_manage.h"
@@ -40,6 +41,10 @@ constexpr int32_t kChipPrice = 1000;
 // Indexed by field 1..18 (entry 0 unused).
 extern const std::array<int32_t, kGambleFields + 1> TableOdds;
 extern const std::array<T_GambleField, kGambleFields + 1> TableFields;
+
+// Where a seat's cash (24-pixel text) is written on its panel: at x 32, or
+// as far left as a ten-digit amount needs to end before the portrait.
+int32_t SeatCashX(const std::string& cash);
 
 // What one throw of the reels hits: one sum field, maybe one triple field,
 // and big or small.

@@ -29,6 +29,9 @@ constexpr int32_t kPriceX = 426;
 constexpr int32_t kChangeX = 512;
 constexpr int32_t kAvgCostX = 598;
 constexpr int32_t kSharesX = 684;
+constexpr int32_t kSharesRight = 778;      // three pixels short of the column's right rule
+constexpr int32_t kSheetValueRight = 788;  // the parchment's edge, right of the deposit and share value
+constexpr int32_t kSmallTextDrop = 3;      // 12-pixel text on the line of 18-pixel text
 constexpr int32_t kBlack = 0;
 constexpr int32_t kRimColour = 0x201008;  // the sheet's darkest brown
 
@@ -50,16 +53,28 @@ int32_t RowColour(float changePercent) {
     return static_cast<int32_t>(zo_ARGB(0, 255, 255, 255));
 }
 
+void ShowText(TText& text, const std::string& cell, const SheetText& at, int32_t colour) {
+    if (at.Small) {
+        text.ShowText12(cell, at.X, at.Y, colour);
+    } else {
+        text.ShowText18(cell, at.X, at.Y, colour);
+    }
+}
+
 // A lit row lies under an orange fill on which the row colours barely show;
 // a dark rim around each character keeps them readable there.
-void ShowCell(TText& text, const std::string& cell, int32_t x, int32_t y, int32_t colour, bool lit) {
+void ShowCell(TText& text, const std::string& cell, const SheetText& at, int32_t colour, bool lit) {
     if (lit) {
         static constexpr int kRim[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
         for (const auto& step : kRim) {
-            text.ShowText18(cell, x + step[0], y + step[1], kRimColour);
+            ShowText(text, cell, SheetText{at.X + step[0], at.Y + step[1], at.Small}, kRimColour);
         }
     }
-    text.ShowText18(cell, x, y, colour);
+    ShowText(text, cell, at, colour);
+}
+
+void ShowCell(TText& text, const std::string& cell, int32_t x, int32_t y, int32_t colour, bool lit) {
+    ShowCell(text, cell, SheetText{x, y, false}, colour, lit);
 }
 
 void DrawRows(TText& text, const T_PlayerData* holder, uint32_t litRows) {
@@ -79,11 +94,28 @@ void DrawRows(TText& text, const T_PlayerData* holder, uint32_t litRows) {
         const T_StockHolding& holding = holder->Holdings[j];
         ShowCell(text, FieldText(holding.StockName), kNameX, y, colour, lit);
         ShowCell(text, TwoDecimals(holding.AvgCost / 100.0), kAvgCostX, y, colour, lit);
-        ShowCell(text, std::to_string(holding.Shares), kSharesX, y, colour, lit);
+        const std::string shares = std::to_string(holding.Shares);
+        ShowCell(text, shares, SharesCell(shares, j), colour, lit);
     }
 }
 
+// At (x, y) in 18-pixel text when it ends by `right`, else in 12-pixel text.
+SheetText FittedCell(const std::string& text, int32_t x, int32_t y, int32_t right) {
+    if (x + TText::Width18(text) <= right) {
+        return {x, y, false};
+    }
+    return {x, y + kSmallTextDrop, true};
+}
+
 }  // namespace
+
+SheetText SharesCell(const std::string& shares, int32_t row) {
+    return FittedCell(shares, kSharesX, kTextTop + kStockRowPitch * row, kSharesRight);
+}
+
+SheetText SheetValueCell(const std::string& value, int32_t y) {
+    return FittedCell(value, kDepositX, y, kSheetValueRight);
+}
 
 PicRef LoadStockSheetPicture() {
     LoadPackageUnlessKnown(kPicture, kPackage);
@@ -106,8 +138,10 @@ void DrawStockSheet(uint32_t litRows) {
         if (holder != nullptr) {
             const float shareSum = ShareSumOf(*holder);
             holder->StockValue = ShareValueOf(*holder);
-            TextObj->ShowText18(TwoDecimals(static_cast<double>(shareSum)), kDepositX, kShareValueY, kBlack);
-            TextObj->ShowText18(std::to_string(holder->Deposit), kDepositX, kDepositY, kBlack);
+            const std::string value = TwoDecimals(static_cast<double>(shareSum));
+            ShowText(*TextObj, value, SheetValueCell(value, kShareValueY), kBlack);
+            const std::string deposit = std::to_string(holder->Deposit);
+            ShowText(*TextObj, deposit, SheetValueCell(deposit, kDepositY), kBlack);
         }
         DrawRows(*TextObj, holder, litRows);
     }

@@ -4,6 +4,7 @@
 // companies with its holdings, the index chart and its portrait.
 
 #include <cstdint>
+#include <string>
 
 #include "game/vorn_main.h"
 
@@ -23,6 +24,20 @@ void DrawStockSheetBackground(PicRef picture);
 // companies' prices and changes are listed. Bit i of `litRows` marks row i
 // as lying under a highlight fill: its texts get a dark rim.
 void DrawStockSheet(uint32_t litRows = 0);
+
+// Where and how large the sheet writes a number. The shares a seat holds in
+// one company reach ten digits and the value of all its shares sixteen
+// characters, more than their cells take in the 18-pixel text: such a number
+// is written in the 12-pixel text on the same line, where the Small flag says.
+struct SheetText {
+    int32_t X = 0;
+    int32_t Y = 0;
+    bool Small = false;
+};
+// The shares cell of row `row`.
+SheetText SharesCell(const std::string& shares, int32_t row);
+// The deposit (at y 16) and the share value (at y 48) right of their labels.
+SheetText SheetValueCell(const std::string& value, int32_t y);
 
 // The twelve rows: row i covers x 321..777 and y 104 + 24i .. 126 + 24i.
 constexpr int32_t kStockRowLeft = 321;

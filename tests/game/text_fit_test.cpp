@@ -31,11 +31,13 @@
 #include "game/pauses/board_background.h"
 #include "game/record/game_state.h"
 #include "game/record/game_tables.h"
+#include "game/record/record_limits.h"
 #include "game/rules/computer_players.h"
 #include "game/rules/item_cards.h"
 #include "game/rules/land_rules.h"
 #include "game/rules/notices.h"
 #include "game/rules/rules_text.h"
+#include "game/rules/stock_market_model.h"
 #include "game/screens/chance_destiny.h"
 #include "game/screens/gamble_02.h"
 #include "game/screens/load_game.h"
@@ -45,13 +47,14 @@
 #include "game/screens/screen_pictures.h"
 #include "game/screens/select_building.h"
 #include "game/screens/slot_screen.h"
+#include "game/screens/stock_sheet.h"
 #include "game/screens/text_places.h"
 #include "game/support/game_fixture.h"
 #include "platform/text_encoding.h"
 
 namespace {
 
-enum class Font { Border12, Text18, Text24 };
+enum class Font { Text12, Border12, Text18, Text24 };
 
 // Right and bottom excluded.
 struct Area {
@@ -123,6 +126,7 @@ std::optional<Ink> InkOf(const Written& w) {
     GData.ScreenW = width;
     GData.ScreenH = height;
     switch (w.font) {
+        case Font::Text12: TextObj->ShowText12(w.text, w.x + kMargin, w.y + kMargin, 0xFFFFFF); break;
         case Font::Border12: TextObj->ShowText12Border(w.text, w.x + kMargin, w.y + kMargin, 0xFFFFFF, 0); break;
         case Font::Text18: TextObj->ShowText18(w.text, w.x + kMargin, w.y + kMargin, 0xFFFFFF); break;
         case Font::Text24: TextObj->ShowText24(w.text, w.x + kMargin, w.y + kMargin, 0xFFFFFF); break;
@@ -261,9 +265,35 @@ std::string WidestStockName() {
     return widest;
 }
 
-// Money far past what a game of 1200 days reaches; shares bought with it.
-constexpr int32_t kBigMoney = 9999999;
-constexpr int32_t kBigShares = 99999999;
+// The largest amounts the rules make: cash, deposits, the jackpot and the
+// shares held in one company all stop at the money bound; a deposit may
+// also fall to the bound below zero.
+constexpr int32_t kBigMoney = kMoneyLimit;
+constexpr int32_t kBigShares = kMoneyLimit;
+const std::string kLowestDeposit = std::to_string(-kMoneyLimit);
+
+// The value of the most shares the rules let a seat hold, every company at
+// its highest price, as the stock sheet writes it.
+std::string LargestShareValue() {
+    const T_GameData kept = GameData;
+    T_PlayerData holder = GameData.Players[0];
+    for (int k = 0; k < kTradedStocks; ++k) {
+        holder.Holdings[k].Shares = kBigShares;
+        GameData.StockStates[k].Price = static_cast<float>(GameData.Stocks[k].MaxPrice);
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(ShareSumOf(holder)));
+    GameData = kept;
+    return text;
+}
+
+// A sheet text in its place and font.
+Written OnSheet(std::string what, const std::string& text, const SheetText& at, Area panel,
+                std::optional<Ground> ground = std::nullopt) {
+    Written w(std::move(what), text, at.Small ? Font::Text12 : Font::Text18, at.X, at.Y, panel);
+    w.ground = ground;
+    return w;
+}
 
 class TextFitTest : public gametest::BuiltBoardTest {
 protected:
@@ -541,20 +571,31 @@ std::vector<Written> StockAndBankScreens() {
     // The stock sheet: each column in its own cell (the gold rules between
     // the columns stand 3 px before each next column).
     const int32_t columns[] = {326, 426, 512, 598, 684, 778 + 3};
-    const std::string cells[] = {stockName, "999.99", "-10.00", "-327.68", std::to_string(kBigShares)};
-    for (int c = 0; c < 5; ++c) {
-        const int32_t top = 104 + 24 * 11;
+    const std::string cells[] = {stockName, "999.99", "-10.00", "-327.68"};
+    const Ground sheet{"股市_01.TGA", R"(data\Ani\Stock.Ani)", 304, 0, true};
+    const int32_t top = 104 + 24 * 11;
+    auto cell = [&](int c) { return Area{columns[c] - 5 + (c == 0 ? 0 : 3), top, columns[c + 1] - 3, top + 23}; };
+    for (int c = 0; c < 4; ++c) {
         all.push_back({"stock column " + std::to_string(c), cells[c], Font::Text18, columns[c], 108 + 24 * 11,
-                       Area{columns[c] - 5 + (c == 0 ? 0 : 3), top, columns[c + 1] - 3, top + 23},
-                       Ground{"股市_01.TGA", R"(data\Ani\Stock.Ani)", 304, 0, true}});
+                       cell(c), sheet});
     }
-    all.push_back({"stock deposit", std::to_string(2147483647), Font::Text18, 658, 16, Area{550, 8, 790, 74}});
-    all.push_back({"stock share value", "99999999.99", Font::Text18, 658, 48, Area{550, 8, 790, 74}});
+    for (const int32_t shares : {99999999, 999999999, kBigShares}) {
+        const std::string text = std::to_string(shares);
+        all.push_back(OnSheet("stock shares", text, SharesCell(text, 11), cell(4), sheet));
+    }
+    const Area sheetValues{550, 8, 790, 74};
+    for (const std::string& deposit : {std::to_string(2147483647), kLowestDeposit}) {
+        all.push_back(OnSheet("stock deposit", deposit, SheetValueCell(deposit, 16), sheetValues));
+    }
+    const std::string shareValue = LargestShareValue();
+    all.push_back(OnSheet("stock share value", shareValue, SheetValueCell(shareValue, 48), sheetValues));
     all.push_back({"stock index", Big5("加權指數:\\n    11999.88"), Font::Text18, 319, 407, Area{312, 402, 488, 454}});
 
     const Ground bank{"銀行_01.tga", R"(data\Ani\Bank.Ani)", 256, 100, true};
     all.push_back({"bank cash", Big5("現金 : 2147483647"), Font::Text18, 300, 228, Area{292, 216, 528, 288}, bank});
-    all.push_back({"bank deposit", Big5("存款 : 2147483647"), Font::Text18, 300, 256, Area{292, 216, 528, 288}, bank});
+    for (const std::string& deposit : {std::to_string(2147483647), kLowestDeposit}) {
+        all.push_back({"bank deposit", Big5("存款 : ") + deposit, Font::Text18, 300, 256, Area{292, 216, 528, 288}, bank});
+    }
     for (const char* mode : {"存款", "取款"}) {
         all.push_back({"bank mode", Big5(mode), Font::Text18, 300, 320, Area{292, 310, 528, 382}, bank});
     }
@@ -616,9 +657,11 @@ std::vector<Written> BoardScreen() {
     for (size_t place = 0; place < 4; ++place) {
         const auto [x, y] = podium[place];
         const auto [nextX, nextY] = podium[(place + 1) % 4];
-        const std::string total = std::to_string(2147483647);
-        all.push_back({"ranking total", total, Font::Border12, x - 16, y - 64, kScreen,
-                       Area{nextX - 16 - 1, nextY - 64 - 1, nextX - 16 + TText::Width12(total) + 1, nextY - 64 + 13}});
+        for (const std::string& total : {std::to_string(2147483647), kLowestDeposit}) {
+            all.push_back({"ranking total", total, Font::Border12, x - 16, y - 64, kScreen,
+                           Area{nextX - 16 - 1, nextY - 64 - 1, nextX - 16 + TText::Width12(total) + 1,
+                                nextY - 64 + 13}});
+        }
     }
     return all;
 }
@@ -672,9 +715,11 @@ std::vector<Written> SetUpAndInformationScreens() {
     for (int column = 0; column < 4; ++column) {
         const int32_t x = 178 + 152 * column;
         for (int row = 0; row < 5; ++row) {
-            all.push_back({"player information", std::to_string(2147483647), Font::Text18, x, 320 + 32 * row,
-                           Area{x, 312, std::min(x + 150, 764), 480},
-                           Ground{"玩家資訊_01.tga", R"(data\Ani\MapInfo.Ani)", 0, 0, false}});
+            for (const std::string& value : {std::to_string(2147483647), kLowestDeposit}) {
+                all.push_back({"player information", value, Font::Text18, x, 320 + 32 * row,
+                               Area{x, 312, std::min(x + 150, 764), 480},
+                               Ground{"玩家資訊_01.tga", R"(data\Ani\MapInfo.Ani)", 0, 0, false}});
+            }
         }
     }
     return all;
@@ -689,8 +734,11 @@ std::vector<Written> CasinoScreens() {
     // odds inside the field.
     for (int seat = 0; seat < 4; ++seat) {
         const int32_t top = 144 * seat;
-        all.push_back({"dice table cash", std::to_string(kBigMoney), Font::Text24, 32, 56 + top,
-                       Area{0, top + 50, 148, top + 84}});
+        for (const int32_t cash : {999999999, kBigMoney}) {
+            const std::string text = std::to_string(cash);
+            all.push_back({"dice table cash", text, Font::Text24, SeatCashX(text), 56 + top,
+                           Area{0, top + 50, 148, top + 84}});
+        }
     }
     for (int field = 1; field <= kGambleFields; ++field) {
         const T_GambleField& f = TableFields[static_cast<size_t>(field)];

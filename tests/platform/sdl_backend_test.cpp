@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/platform.h"
@@ -9,30 +10,49 @@
 
 namespace {
 
-// The game reads Enter (Alt+Enter switches the window) and Escape by their
-// codes; any other key only has to count as a key, so that "press any key"
-// waits end on it.
-TEST(GameKeyCodeTest, EnterAndEscapeHaveTheirCodesAndEveryKeyCounts) {
+// Each group of keys gets the codes the game's key handling is written
+// for: Enter and Escape (compared by the game), letters and digits as their
+// upper-case characters (also on layouts whose keys carry other symbols: by
+// the key's place), arrows 37..40, F1..F24 112..135, the keypad by Num Lock,
+// and any other key a code that is neither 0 nor Enter's nor Escape's, so that
+// "press any key" waits end on it.
+TEST(GameKeyCodeTest, EachGroupOfKeysHasItsCodes) {
     struct Case {
+        const char* group;
         SDL_Keycode sym;
         SDL_Scancode scancode;
         Uint16 mod;
-        uint16_t expected;  // 0: any code but Enter's and Escape's
+        uint16_t expected;  // 0: any code but 0, Enter's and Escape's
     };
     const Case cases[] = {
-        {SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_NONE, 13},
-        {SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, KMOD_NONE, 13},
-        {SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_ALT, 13},
-        {SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, KMOD_NONE, 27},
-        {SDLK_a, SDL_SCANCODE_A, KMOD_NONE, 0},
-        {SDLK_SPACE, SDL_SCANCODE_SPACE, KMOD_NONE, 0},
-        {SDLK_F1, SDL_SCANCODE_F1, KMOD_NONE, 0},
-        {SDLK_LEFT, SDL_SCANCODE_LEFT, KMOD_NONE, 0},
-        {SDLK_RSHIFT, SDL_SCANCODE_RSHIFT, KMOD_NONE, 0},
-        {SDLK_KP_1, SDL_SCANCODE_KP_1, KMOD_NUM, 0},
-        {SDLK_KP_7, SDL_SCANCODE_KP_7, KMOD_NONE, 0},
-        {0x0444, SDL_SCANCODE_A, KMOD_NONE, 0},  // a letter of a Cyrillic layout
-        {SDLK_CALCULATOR, SDL_SCANCODE_CALCULATOR, KMOD_NONE, 0},
+        {"Enter", SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_NONE, 13},
+        {"Enter", SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, KMOD_NONE, 13},
+        {"Enter", SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_ALT, 13},
+        {"Escape", SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, KMOD_NONE, 27},
+        {"letters", SDLK_a, SDL_SCANCODE_A, KMOD_NONE, 'A'},
+        {"letters", SDLK_z, SDL_SCANCODE_Z, KMOD_SHIFT, 'Z'},
+        {"letters", SDLK_q, SDL_SCANCODE_A, KMOD_NONE, 'Q'},      // the symbol counts where it is a letter
+        {"letters", 0x0444, SDL_SCANCODE_A, KMOD_NONE, 'A'},      // a Cyrillic layout: by the key's place
+        {"letters", 0x03C2, SDL_SCANCODE_W, KMOD_NONE, 'W'},      // a Greek layout
+        {"digits", SDLK_0, SDL_SCANCODE_0, KMOD_NONE, '0'},
+        {"digits", SDLK_9, SDL_SCANCODE_9, KMOD_NONE, '9'},
+        {"digits", 0x00E9, SDL_SCANCODE_2, KMOD_NONE, '2'},       // a French layout's unshifted 2
+        {"arrows", SDLK_LEFT, SDL_SCANCODE_LEFT, KMOD_NONE, 37},
+        {"arrows", SDLK_UP, SDL_SCANCODE_UP, KMOD_NONE, 38},
+        {"arrows", SDLK_RIGHT, SDL_SCANCODE_RIGHT, KMOD_NONE, 39},
+        {"arrows", SDLK_DOWN, SDL_SCANCODE_DOWN, KMOD_NONE, 40},
+        {"function keys", SDLK_F1, SDL_SCANCODE_F1, KMOD_NONE, 112},
+        {"function keys", SDLK_F12, SDL_SCANCODE_F12, KMOD_NONE, 123},
+        {"function keys", SDLK_F13, SDL_SCANCODE_F13, KMOD_NONE, 124},
+        {"function keys", SDLK_F24, SDL_SCANCODE_F24, KMOD_NONE, 135},
+        {"keypad with Num Lock", SDLK_KP_1, SDL_SCANCODE_KP_1, KMOD_NUM, 97},
+        {"keypad with Num Lock", SDLK_KP_PERIOD, SDL_SCANCODE_KP_PERIOD, KMOD_NUM, 110},
+        {"keypad without Num Lock", SDLK_KP_7, SDL_SCANCODE_KP_7, KMOD_NONE, 36},
+        {"keypad without Num Lock", SDLK_KP_8, SDL_SCANCODE_KP_8, KMOD_NONE, 38},
+        {"other keys", SDLK_SPACE, SDL_SCANCODE_SPACE, KMOD_NONE, 0},
+        {"other keys", SDLK_RSHIFT, SDL_SCANCODE_RSHIFT, KMOD_NONE, 0},
+        {"other keys", SDLK_CALCULATOR, SDL_SCANCODE_CALCULATOR, KMOD_NONE, 0},
+        {"other keys", 0x00F1, SDL_SCANCODE_SEMICOLON, KMOD_NONE, 0},  // a Spanish layout's letter beside L
     };
     for (const Case& c : cases) {
         SDL_Keysym key{};
@@ -40,12 +60,13 @@ TEST(GameKeyCodeTest, EnterAndEscapeHaveTheirCodesAndEveryKeyCounts) {
         key.scancode = c.scancode;
         key.mod = c.mod;
         const uint16_t code = platform::GameKeyCode(key);
+        const std::string what = std::string(c.group) + ": " + SDL_GetKeyName(c.sym);
         if (c.expected != 0) {
-            EXPECT_EQ(code, c.expected) << SDL_GetKeyName(c.sym);
+            EXPECT_EQ(code, c.expected) << what;
         } else {
-            EXPECT_NE(code, 0) << SDL_GetKeyName(c.sym);
-            EXPECT_NE(code, 13) << SDL_GetKeyName(c.sym);
-            EXPECT_NE(code, 27) << SDL_GetKeyName(c.sym);
+            EXPECT_NE(code, 0) << what;
+            EXPECT_NE(code, 13) << what;
+            EXPECT_NE(code, 27) << what;
         }
     }
 }
