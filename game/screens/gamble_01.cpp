@@ -45,8 +45,6 @@ constexpr int32_t kEndPause = 6;
 
 constexpr int32_t kMachineX = 272, kMachineY = 80;
 constexpr int32_t kPortraitX = -24, kPortraitY = 64;
-constexpr int32_t kMoneyX = 280, kWinX = 588, kTopDigitsY = 26;
-constexpr int32_t kJackpotX = 430, kJackpotY = 226;
 constexpr int32_t kSlotX = 272, kSlotPitch = 64, kSlotY = 80;
 constexpr int32_t kBetDigitsX = 296, kBetDigitsY = 472;
 constexpr int32_t kStartX = 290, kStartY = 522;
@@ -56,6 +54,10 @@ constexpr int32_t kQuitX = 0, kQuitY = 544;
 constexpr int32_t kMarkerX = 290, kMarkerY = 516;
 constexpr int32_t kDigitPitch = 24;
 constexpr int kMinDigits = 7;
+// From the first digit of a number to its last, at most: seven digits at
+// their pitch. The digit pictures' ink is 16 pixels wide, so the ten digits
+// of the largest amount, 16 pixels apart, still stand clear of each other.
+constexpr int32_t kDigitSpan = kDigitPitch * (kMinDigits - 1);
 
 constexpr int32_t kModePlain = 0;
 constexpr int32_t kModeTinted = 7;
@@ -190,7 +192,7 @@ void T_Gamble_01::Run() {
                                                       player->Role < kRoleCount) {
         main.DrawPic(main.PicTable[static_cast<size_t>(player->Role)], kPortraitX, kPortraitY, kModePlain, 0);
     }
-    DrawNumber(std::max(0, CashUnits() - BetTotal()), kMoneyX, kTopDigitsY, 0);
+    DrawNumber(std::max(0, CashUnits() - BetTotal()), SlotMoneyPlace.x, SlotMoneyPlace.y, 0);
 
     switch (State) {
         case kBetting: BetPhase(); break;
@@ -201,8 +203,8 @@ void T_Gamble_01::Run() {
         default: break;
     }
 
-    DrawNumber(Win / kMoneyPerUnit, kWinX, kTopDigitsY, 0);
-    DrawNumber(GameData.Jackpot, kJackpotX, kJackpotY, static_cast<int32_t>(kJackpotTint));
+    DrawNumber(Win / kMoneyPerUnit, SlotWinPlace.x, SlotWinPlace.y, 0);
+    DrawNumber(GameData.Jackpot, SlotJackpotPlace.x, SlotJackpotPlace.y, static_cast<int32_t>(kJackpotTint));
     BetButtons();
     main.DrawPic(Pictures[kOverlay], kMachineX, kMachineY, kModePlain, 0);
 
@@ -377,9 +379,11 @@ void T_Gamble_01::DrawNumber(int32_t value, int32_t x, int32_t y, int32_t colour
     if (digits.size() < static_cast<size_t>(kMinDigits)) {
         digits.insert(0, static_cast<size_t>(kMinDigits) - digits.size(), '0');
     }
+    const int32_t count = static_cast<int32_t>(digits.size());
+    const int32_t pitch = count <= kMinDigits ? kDigitPitch : kDigitSpan / (count - 1);
     const int32_t mode = colour == 0 ? kModePlain : kModeTinted;
-    for (size_t k = 0; k < digits.size(); ++k) {
-        DrawDigit(digits[k] - '0', x + kDigitPitch * static_cast<int32_t>(k), y, static_cast<uint32_t>(colour), mode);
+    for (int32_t k = 0; k < count; ++k) {
+        DrawDigit(digits[static_cast<size_t>(k)] - '0', x + pitch * k, y, static_cast<uint32_t>(colour), mode);
     }
 }
 

@@ -57,6 +57,17 @@ SlotResult ChooseSlotResult();
 
 // ---- the screen ----
 
+// Where the screen draws a number, the top left of its first digit.
+struct NumberPlace {
+    int32_t x;
+    int32_t y;
+};
+// The player's money and the win not yet paid, both in bet units, on the top
+// bar; the jackpot in the middle of the ring.
+inline constexpr NumberPlace SlotMoneyPlace{280, 26};
+inline constexpr NumberPlace SlotWinPlace{588, 26};
+inline constexpr NumberPlace SlotJackpotPlace{430, 226};
+
 class T_Gamble_01 : public T_UI_Obj {
 public:
     // The pictures, in the order they are looked up.
@@ -88,7 +99,10 @@ public:
     void BetButtons();
 
     // Seven digits at least (leading zeros included), 24 pixels apart,
-    // drawn exactly at (x, y); colour 0 draws plainly, others tint.
+    // drawn exactly at (x, y); colour 0 draws plainly, others tint. A longer
+    // number (the jackpot reaches ten digits, the money and a win nine) takes
+    // the width of seven digits, its digits closer together, so that it stays
+    // on its panel.
     void DrawNumber(int32_t value, int32_t x, int32_t y, int32_t colour);
     // The two digits of value mod 100 at (x, y) and (x + 24, y).
     void DrawBet(int32_t value, int32_t x, int32_t y);

@@ -1,6 +1,7 @@
 // Writes preview/slot_*.png: the slot machine while betting (a bet button
-// hovered), with the lamp running, showing a jackpot result, under a round
-// banner and under its help page, for people to look at.
+// hovered), with the lamp running, showing a jackpot result, counting out the
+// largest win beside the largest cash and jackpot, under a round banner and
+// under its help page, for people to look at.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "casino1_fixture.h"
+#include "game/record/record_limits.h"
 #include "platform/png_writer.h"
 
 namespace casino1_test {
@@ -42,6 +44,16 @@ TEST_F(SlotMachinePictures, BettingRunningJackpotBannerAndHelp) {
     Write("slot_jackpot.png");
 
     ClickAnywhere();
+    const T_PlayerData kept = GameData.Players[0];
+    const int32_t keptJackpot = GameData.Jackpot;
+    GameData.Players[0].Cash = kMoneyLimit;
+    GameData.Jackpot = kMoneyLimit;
+    Slot().Win = kMoneyLimit;
+    Frame();
+    Write("slot_largest.png");
+    GameData.Players[0] = kept;
+    GameData.Jackpot = keptJackpot;
+
     Slot().Win = 0;
     Frame();  // the next round's banner opens
     for (int frame = 0; frame < 9; ++frame) Frame();

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -39,6 +40,7 @@
 #include "game/rules/rules_text.h"
 #include "game/rules/stock_market_model.h"
 #include "game/screens/chance_destiny.h"
+#include "game/screens/gamble_01.h"
 #include "game/screens/gamble_02.h"
 #include "game/screens/load_game.h"
 #include "game/screens/game_play.h"
@@ -54,7 +56,8 @@
 
 namespace {
 
-enum class Font { Text12, Border12, Text18, Text24 };
+// Pictures: digits drawn by a screen's own routine, `paint` in Written.
+enum class Font { Text12, Border12, Text18, Text24, Pictures };
 
 // Right and bottom excluded.
 struct Area {
@@ -99,6 +102,7 @@ struct Written {
     Area panel;
     std::optional<Area> keepClear;  // something drawn over the panel that the text must not run under
     std::optional<Ground> ground;
+    std::function<void(int32_t x, int32_t y)> paint;  // draws a Font::Pictures text at (x, y)
 };
 
 constexpr Area kScreen{0, 0, 800, 600};
@@ -130,6 +134,7 @@ std::optional<Ink> InkOf(const Written& w) {
         case Font::Border12: TextObj->ShowText12Border(w.text, w.x + kMargin, w.y + kMargin, 0xFFFFFF, 0); break;
         case Font::Text18: TextObj->ShowText18(w.text, w.x + kMargin, w.y + kMargin, 0xFFFFFF); break;
         case Font::Text24: TextObj->ShowText24(w.text, w.x + kMargin, w.y + kMargin, 0xFFFFFF); break;
+        case Font::Pictures: w.paint(w.x + kMargin, w.y + kMargin); break;
     }
     GData.BackBuffer = saved.BackBuffer;
     GData.ScreenW = saved.ScreenW;
@@ -725,11 +730,35 @@ std::vector<Written> SetUpAndInformationScreens() {
     return all;
 }
 
-// The dice table and the card duel.
+// The slot machine, the dice table and the card duel.
 std::vector<Written> CasinoScreens() {
     std::vector<Written> all;
     const std::string name = NameOfSeat(0);
     const std::string landName = WidestLandName();
+    // The slot machine's numbers in its digit pictures, each on its dark
+    // panel of the machine: seven digits, then the largest each can show.
+    // The money and the win are shown in bet units.
+    const auto slot = std::make_shared<T_Gamble_01>();
+    struct SlotNumber {
+        const char* what;
+        NumberPlace at;
+        Area panel;
+        int32_t largest;
+    };
+    const SlotNumber slotNumbers[] = {
+        {"slot money", SlotMoneyPlace, Area{276, 22, 452, 58}, kBigMoney / kMoneyPerUnit},
+        {"slot win", SlotWinPlace, Area{584, 22, 760, 58}, kBigMoney / kMoneyPerUnit},
+        {"slot jackpot", SlotJackpotPlace, Area{426, 222, 602, 262}, kBigMoney},
+    };
+    for (const SlotNumber& number : slotNumbers) {
+        for (const int32_t value : {9999999, 99999999, number.largest}) {
+            Written w(number.what, std::to_string(value), Font::Pictures, number.at.x, number.at.y, number.panel,
+                      Ground{"吃角子老虎_01.TGA", R"(data\Ani\Gamble_01.Ani)", 272, 80, true});
+            w.paint = [slot, value](int32_t x, int32_t y) { slot->DrawNumber(value, x, y, 0); };
+            all.push_back(std::move(w));
+        }
+    }
+
     // The dice table: each seat's cash left of its portrait; each field's
     // odds inside the field.
     for (int seat = 0; seat < 4; ++seat) {
