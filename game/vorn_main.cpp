@@ -12,6 +12,7 @@
 #include "frame/tokenizer.h"
 #include "frame/vx_graphics.h"
 #include "frame/vx_map.h"
+#include "game/boxes/request_quit.h"
 #include "game/record/board_files.h"
 #include "game/record/game_state.h"
 #include "game/record/game_tables.h"
@@ -33,22 +34,22 @@ constexpr uint16_t kDefaultFacing = 6;
 // The role name fills the record's name but for its last two bytes.
 constexpr size_t kNameBytesFromRole = 18;
 
-// Each shared package is loaded only while the store lacks its probe picture
-// (a screen may have loaded it already).
+// The artwork every screen shares. Each package is loaded only while the
+// store lacks its probe picture (a screen may have loaded it already).
 struct SharedPackage {
     const char* probe;  // UTF-8; the store's names are Big5
     const char* package;
 };
-constexpr SharedPackage kSharedPackages[] = {
-    {"Quit2_001.TGA", R"(data\Ani\More.Ani)"},
-    {"人物(大)_001.TGA", R"(data\Ani\Role.Ani)"},
-    {"背景01.jpg", R"(data\Ani\BackGround.Ani)"},
-    {"OK_01.tga", R"(data\Ani\MsgBox.Ani)"},
-    {"文字_漲停卡.TGA", R"(data\Ani\MyCard.Ani)"},
-    {"0.TGA", R"(data\Ani\Number.Ani)"},
-    {"滑鼠0001.tga", R"(data\Ani\MouseClick.Ani)"},
-    {"暗黑賭場_03_1.TGA", R"(data\Ani\Gamble_03.Ani)"},
-};
+constexpr SharedPackage kMore = {"Quit2_001.TGA", R"(data\Ani\More.Ani)"};
+constexpr SharedPackage kRole = {"人物(大)_001.TGA", R"(data\Ani\Role.Ani)"};
+constexpr SharedPackage kBackGround = {"背景01.jpg", R"(data\Ani\BackGround.Ani)"};
+constexpr SharedPackage kMsgBox = {"OK_01.tga", R"(data\Ani\MsgBox.Ani)"};
+constexpr SharedPackage kMyCard = {"文字_漲停卡.TGA", R"(data\Ani\MyCard.Ani)"};
+constexpr SharedPackage kNumber = {"0.TGA", R"(data\Ani\Number.Ani)"};
+constexpr SharedPackage kMouseClick = {"滑鼠0001.tga", R"(data\Ani\MouseClick.Ani)"};
+constexpr SharedPackage kGamble03 = {"暗黑賭場_03_1.TGA", R"(data\Ani\Gamble_03.Ani)"};
+constexpr const SharedPackage* kSharedPackages[] = {&kMore,  &kRole,   &kBackGround, &kMsgBox,
+                                                    &kMyCard, &kNumber, &kMouseClick, &kGamble03};
 
 constexpr const char* kCardNames[kCardSlots] = {
     "漲停卡", "跌停卡", "擲點卡", "冬眠卡", "均富卡", "停留卡",
@@ -61,32 +62,49 @@ std::string Formatted(const char* format, int number) {
     return text;
 }
 
+// One picture the controller keeps, and the package that holds it.
+struct SharedPicture {
+    int index;
+    std::string name;
+    const SharedPackage* from;
+};
+
 // Every table entry the screens use, by index; the others stay null.
-std::vector<std::pair<int, std::string>> PicTableNames() {
-    std::vector<std::pair<int, std::string>> names;
+std::vector<SharedPicture> PicTableNames() {
+    std::vector<SharedPicture> names;
     for (int role = 0; role < kRoleCount; ++role) {
-        names.emplace_back(role, Formatted("人物(大)_%.3d.TGA", role + 1));
-        names.emplace_back(8 + role, Formatted("人物(中)_%.3d.TGA", role + 1));
-        names.emplace_back(16 + role, Formatted("人物(小)_%.3d.TGA", role + 1));
+        names.push_back({role, Formatted("人物(大)_%.3d.TGA", role + 1), &kRole});
+        names.push_back({8 + role, Formatted("人物(中)_%.3d.TGA", role + 1), &kRole});
+        names.push_back({16 + role, Formatted("人物(小)_%.3d.TGA", role + 1), &kRole});
     }
-    names.emplace_back(31, "背景01.jpg");
-    names.emplace_back(32, "背景02.jpg");
-    names.emplace_back(52, "OK_01.tga");
-    names.emplace_back(53, "OK_02.tga");
-    names.emplace_back(54, "OK_03.tga");
+    names.push_back({31, "背景01.jpg", &kBackGround});
+    names.push_back({32, "背景02.jpg", &kBackGround});
+    names.push_back({52, "OK_01.tga", &kMsgBox});
+    names.push_back({53, "OK_02.tga", &kMsgBox});
+    names.push_back({54, "OK_03.tga", &kMsgBox});
     for (int kind = 1; kind <= kCardSlots; ++kind) {
-        names.emplace_back(54 + kind, std::string(kCardNames[kind - 1]) + ".tga");
-        names.emplace_back(75 + kind, "文字_" + std::string(kCardNames[kind - 1]) + ".TGA");
+        names.push_back({54 + kind, std::string(kCardNames[kind - 1]) + ".tga", &kMyCard});
+        names.push_back({75 + kind, "文字_" + std::string(kCardNames[kind - 1]) + ".TGA", &kMyCard});
     }
     for (int digit = 0; digit <= 9; ++digit) {
-        names.emplace_back(97 + digit, Formatted("%d.TGA", digit));
+        names.push_back({97 + digit, Formatted("%d.TGA", digit), &kNumber});
     }
     for (int frame = 0; frame < 3; ++frame) {
-        names.emplace_back(107 + frame, Formatted("滑鼠%.4d.tga", frame + 1));
+        names.push_back({107 + frame, Formatted("滑鼠%.4d.tga", frame + 1), &kMouseClick});
     }
-    names.emplace_back(117, "暗黑賭場_03_1.TGA");
-    names.emplace_back(118, "暗黑賭場_03_2.TGA");
+    names.push_back({117, "暗黑賭場_03_1.TGA", &kGamble03});
+    names.push_back({118, "暗黑賭場_03_2.TGA", &kGamble03});
     return names;
+}
+
+// A picture the controller keeps. A package that is missing, cut, garbled or
+// empty lacks it: throws platform::InOutError naming the package.
+PicRef RequiredPicture(const std::string& name, const SharedPackage& from) {
+    const PicRef picture = ScreenPicture(name);
+    if (picture == nullptr) {
+        platform::FailUnusableFile(from.package, "Invalid picture package");
+    }
+    return picture;
 }
 
 // A loaded record comes from disk: nothing in it may index anything before
@@ -134,28 +152,40 @@ T_VornMain::T_VornMain() {
         Particle_Manage = ownParticles_.get();
     }
     ManFiles.fill(0);
-    for (const SharedPackage& shared : kSharedPackages) {
-        LoadPackageUnlessKnown(shared.probe, shared.package);
-    }
-    for (int frame = 0; frame < static_cast<int>(QuitPics.size()); ++frame) {
-        QuitPics[static_cast<size_t>(frame)] = ScreenPicture(Formatted("Quit2_%.3d.TGA", frame + 1));
-    }
-    for (const auto& [index, name] : PicTableNames()) {
-        PicTable[static_cast<size_t>(index)] = ScreenPicture(name);
+    try {
+        LoadSharedArtwork();
+    } catch (const platform::InOutError& error) {
+        // Every screen draws with these pictures: the player sees which file
+        // is at fault, once, and the program closes.
+        platform::ReportRuntimeError(error);
+        RequestQuit();
+        return;
     }
     GameData.SoundOn = 255;
 
-    // The opening scene ends by opening the title screen. Without its script
-    // the title opens at once: a missing scene must not leave the player
+    // The opening scene ends by opening the title screen. Without a scene
+    // that can play the title opens at once: the player must not be left
     // before an empty screen.
-    if (ControllerLinks.StartTalk != nullptr && platform::FileExists(kOpeningScript)) {
-        T_UI_Event openTitle;
-        if (ControllerLinks.OpenMainMenu != nullptr) {
-            openTitle = T_UI_Event(ControllerLinks.OpenMainMenu);
-        }
-        ControllerLinks.StartTalk(kOpeningScript, T_UI_Event(), openTitle);
-    } else if (ControllerLinks.OpenMainMenu != nullptr) {
-        ControllerLinks.OpenMainMenu();
+    T_UI_Event openTitle;
+    if (ControllerLinks.OpenMainMenu != nullptr) {
+        openTitle = T_UI_Event(ControllerLinks.OpenMainMenu);
+    }
+    const bool opening = ControllerLinks.StartTalk != nullptr &&
+                         ControllerLinks.StartTalk(kOpeningScript, T_UI_Event(), openTitle);
+    if (!opening) {
+        openTitle.Call();
+    }
+}
+
+void T_VornMain::LoadSharedArtwork() {
+    for (const SharedPackage* shared : kSharedPackages) {
+        LoadPackageUnlessKnown(shared->probe, shared->package);
+    }
+    for (int frame = 0; frame < static_cast<int>(QuitPics.size()); ++frame) {
+        QuitPics[static_cast<size_t>(frame)] = RequiredPicture(Formatted("Quit2_%.3d.TGA", frame + 1), kMore);
+    }
+    for (const SharedPicture& entry : PicTableNames()) {
+        PicTable[static_cast<size_t>(entry.index)] = RequiredPicture(entry.name, *entry.from);
     }
 }
 

@@ -39,9 +39,9 @@ using PicRef = const PictureRecord*;
 // The modules' routines are installed by InstallScreenLinks (game/screen_links.cpp)
 // before the controller is made; an unset link is skipped as described.
 struct T_ControllerLinks {
-    // Starts a scene script with its background painter and continuation
-    // (nothing happens for a missing file).
-    void (*StartTalk)(const std::string& fileName, T_UI_Event onBackground,
+    // Starts a scene script with its background painter and continuation;
+    // false, with nothing started, for a script that cannot be played.
+    bool (*StartTalk)(const std::string& fileName, T_UI_Event onBackground,
                       T_UI_Event onEnd) = nullptr;
     // The title screen.
     void (*OpenMainMenu)() = nullptr;
@@ -62,7 +62,9 @@ class T_VornMain : public GameController {
 public:
     // Creates the screen-object manager and the weather when they do not
     // exist, loads the shared artwork, turns the sound on and starts the
-    // opening scene (or, without one, opens the title screen).
+    // opening scene (or, without one that can play, opens the title screen).
+    // Shared artwork that cannot be used is reported in the error box and the
+    // program is asked to close.
     T_VornMain();
     T_VornMain(const T_VornMain&) = delete;
     T_VornMain& operator=(const T_VornMain&) = delete;
@@ -129,6 +131,10 @@ public:
     uint8_t QuitBlink = 0;
 
 private:
+    // Loads the packages of the shared artwork and fills QuitPics and
+    // PicTable. Throws platform::InOutError naming a package that lacks one
+    // of their pictures.
+    void LoadSharedArtwork();
     // The board of the map: its files, buildings, figures and music.
     void BuildBoard(int mapNo, bool newGame);
     void LoadSpriteTable(const std::string& fileName, Tzo_GroundObj_Manage& target, bool points);

@@ -28,12 +28,11 @@ constexpr int32_t kBackgroundMode = 1;  // copied without transparency
 T_UI_Event GenericBackground() { return T_UI_Event::Bind(GameMain, &T_VornMain::DrawBackground); }
 
 // New: the title goes, the prologue plays and its end opens the settings.
-// Without the prologue's script the settings open at once, so that New never
-// leaves the player before an empty screen.
+// Without a prologue that can play the settings open at once, so that New
+// never leaves the player before an empty screen.
 void StartNewGame() {
     UI_Manage->Clear();
-    StartTalk(kPrologueScript, GenericBackground(), T_UI_Event(OpenNewGameSet));
-    if (VornTalk == nullptr) {
+    if (!StartTalk(kPrologueScript, GenericBackground(), T_UI_Event(OpenNewGameSet))) {
         OpenNewGameSet();
     }
 }

@@ -58,18 +58,22 @@ void T_VornTalk::Run() {
     onEnd.Call();
 }
 
-void StartTalk(const std::string& fileName, T_UI_Event onBackground, T_UI_Event onEnd) {
+bool StartTalk(const std::string& fileName, T_UI_Event onBackground, T_UI_Event onEnd) {
     if (VornTalk != nullptr || UI_Manage == nullptr || !platform::FileExists(fileName)) {
-        return;
+        return false;
     }
     std::vector<std::string> tokens;
-    LoadTextTokens(fileName, &tokens);
+    try {
+        LoadTextTokens(fileName, &tokens);
+    } catch (const platform::FileOpenError& error) {
+        platform::ReportRuntimeError(error);
+        return false;
+    }
     if (!ScriptCanEnd(tokens)) {
         // A scene that cannot be played is skipped, as a missing one is, but
         // the player learns which file is at fault.
-        platform::ReportRuntimeError(platform::InOutError("Invalid scene script", fileName));
-        onEnd.Call();
-        return;
+        platform::ReportRuntimeError(platform::InOutError("Invalid scene script", platform::SystemPath(fileName)));
+        return false;
     }
     auto talk = std::make_unique<T_VornTalk>();
     talk->OnBackground = std::move(onBackground);
@@ -78,6 +82,7 @@ void StartTalk(const std::string& fileName, T_UI_Event onBackground, T_UI_Event 
     T_SpriteLangeage& script = *SpriteLangeage;
     script.Tokens = std::move(tokens);
     script.Start();
+    return true;
 }
 
 void EndTalk() {

@@ -30,10 +30,12 @@ public:
 extern T_VornTalk* VornTalk;
 
 // Opens a talk for a script file (a game path such as "data\dat\start01.txt")
-// on top of the screen objects; it runs from the next frame. Nothing happens,
-// and neither callback is ever called, when the file does not exist or a talk
-// is already open.
-void StartTalk(const std::string& fileName, T_UI_Event onBackground, T_UI_Event onEnd);
+// on top of the screen objects; it runs from the next frame. True when the
+// talk opened. No talk opens, and neither callback is ever called, when the
+// file does not exist, cannot be read or never comes to End (the last two
+// show the error box naming the file), or while a talk is open: the caller
+// goes on the same way whichever it was.
+bool StartTalk(const std::string& fileName, T_UI_Event onBackground, T_UI_Event onEnd);
 
 // Closes the open talk, if any, without calling its callbacks.
 void EndTalk();

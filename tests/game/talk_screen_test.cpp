@@ -87,8 +87,9 @@ TEST_F(TalkScreenTest, EndAndEscapeCloseTheTalkAndCallTheContinuation) {
 }
 
 // A scene that could never end would hold the player before it until
-// Escape: it is skipped, as a missing one is, after the error box naming it.
-TEST_F(TalkScreenTest, AScriptThatNeverComesToEndIsSkippedWithTheErrorBox) {
+// Escape: no talk opens and its continuation is not called, as for a missing
+// one, after the error box naming the file by its full path.
+TEST_F(TalkScreenTest, AScriptThatNeverComesToEndOpensNoTalkWithTheErrorBox) {
     const struct {
         const char* label;
         std::string script;
@@ -102,28 +103,29 @@ TEST_F(TalkScreenTest, AScriptThatNeverComesToEndIsSkippedWithTheErrorBox) {
         SCOPED_TRACE(c.label);
         const size_t boxes = headless_->MessageBoxes().size();
         EndSeen seen;
-        StartTalk(WriteScript("broken.txt", c.script), T_UI_Event(), RecordEnd(seen));
+        const std::string script = WriteScript("broken.txt", c.script);
+        EXPECT_FALSE(StartTalk(script, T_UI_Event(), RecordEnd(seen)));
         EXPECT_EQ(VornTalk, nullptr);
-        EXPECT_EQ(seen.calls, 1) << "what follows the scene goes on";
         Play("  ");
-        EXPECT_EQ(seen.calls, 1);
+        EXPECT_EQ(seen.calls, 0) << "the caller decides what follows, as for a missing scene";
         ASSERT_EQ(headless_->MessageBoxes().size(), boxes + 1);
         EXPECT_EQ(headless_->MessageBoxes().back().first, "Error");
-        EXPECT_NE(headless_->MessageBoxes().back().second.find("broken.txt"), std::string::npos);
+        EXPECT_EQ(headless_->MessageBoxes().back().second,
+                  "Invalid scene script\n" + std::filesystem::absolute(script).string());
     }
 }
 
 TEST_F(TalkScreenTest, NoTalkOpensForAMissingScriptOrWhileOneIsOpen) {
     EndSeen never;
-    StartTalk(::testing::TempDir() + "no-such-script.txt", T_UI_Event(), RecordEnd(never));
+    EXPECT_FALSE(StartTalk(::testing::TempDir() + "no-such-script.txt", T_UI_Event(), RecordEnd(never)));
     EXPECT_EQ(VornTalk, nullptr);
-    StartTalk(::testing::TempDir(), T_UI_Event(), RecordEnd(never));  // a directory
+    EXPECT_FALSE(StartTalk(::testing::TempDir(), T_UI_Event(), RecordEnd(never)));  // a directory
     EXPECT_EQ(VornTalk, nullptr);
 
     EndSeen first;
-    StartTalk(WriteScript("first.txt", "End"), T_UI_Event(), RecordEnd(first));
+    EXPECT_TRUE(StartTalk(WriteScript("first.txt", "End"), T_UI_Event(), RecordEnd(first)));
     T_VornTalk* const open = VornTalk;
-    StartTalk(WriteScript("second.txt", "End"), T_UI_Event(), RecordEnd(never));
+    EXPECT_FALSE(StartTalk(WriteScript("second.txt", "End"), T_UI_Event(), RecordEnd(never)));
     EXPECT_EQ(VornTalk, open);
     EXPECT_EQ(UI_Manage->UI_List.Count, 1);
     Play("   ");

@@ -26,9 +26,10 @@ Calls calls;
 void CountTitle() { ++calls.titles; }
 void CountOption() { ++calls.options; }
 bool BoardOpen() { return calls.board; }
-void RecordTalk(const std::string& file, T_UI_Event, T_UI_Event onEnd) {
+bool RecordTalk(const std::string& file, T_UI_Event, T_UI_Event onEnd) {
     calls.talk = file;
     calls.talkEnd = std::move(onEnd);
+    return true;
 }
 
 class ControllerTest : public gametest::EngineTest {

@@ -162,6 +162,8 @@ void MiniBoardTest::SetUp() {
     folder_ = previousDirectory_ / ("test_fixtures/miniboard" + std::to_string(getpid()));
     std::filesystem::remove_all(folder_);
     WriteMiniBoard(folder_);
+    // The game starts with the artwork every screen shares: the built one.
+    std::filesystem::create_directory_symlink(previousDirectory_ / "data/Ani", folder_ / "data/Ani");
     std::filesystem::current_path(folder_);
     PrepareNewGame(NewGame{});
 }

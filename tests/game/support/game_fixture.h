@@ -72,7 +72,8 @@ protected:
 };
 
 // A tiny board of four lands written by the test into a folder of its own,
-// which is the current directory while the test runs. The record is set up
+// which is the current directory while the test runs; the shared artwork is
+// the built one (data/Ani, linked). The record is set up
 // for a new game of two seats (PrepareNewGame); no game is started.
 class MiniBoardTest : public EngineTest {
 protected:
