@@ -28,8 +28,9 @@ void ChangeScreenMode(int32_t noSwitch) {
     }
     platform::Backend& backend = platform::CurrentBackend();
     if (backend.IsFullScreen()) {
-        backend.SetFullScreen(false, GData.ScreenW, GData.ScreenH);
+        // Set while still full screen: the window comes back there at once.
         RestoreWindowPlacement();
+        backend.SetFullScreen(false, GData.ScreenW, GData.ScreenH);
     } else {
         SaveWindowPlacement();
         backend.SetFullScreen(true, GData.ScreenW, GData.ScreenH);

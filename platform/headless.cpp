@@ -1,5 +1,6 @@
 #include "platform/headless.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -63,7 +64,12 @@ const std::vector<std::pair<std::string, std::string>>& HeadlessBackend::Message
 bool HeadlessBackend::OpenWindow(const std::string&, int width, int height, bool fullScreen) {
     hasWindow_ = true;
     fullScreen_ = fullScreen;
-    placement_ = {.x = 0, .y = 0, .width = width, .height = height};
+    // The first window stands in the middle of the 1024x768 display.
+    const DisplayMode display = GetDisplayMode();
+    placement_ = {.x = std::max(0, (display.width - width) / 2),
+                  .y = std::max(0, (display.height - height) / 2),
+                  .width = width,
+                  .height = height};
     return true;
 }
 

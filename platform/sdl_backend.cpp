@@ -92,7 +92,18 @@ public:
         logicalWidth_ = width;
         logicalHeight_ = height;
         fullScreen_ = fullScreen;
-        windowed_ = {.x = 0, .y = 0, .width = width, .height = height};
+        placementDue_ = 0;
+        // The first window stands in the middle of the display, as a new
+        // window would.
+        SDL_Rect display{0, 0, width, height};
+        SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_.get())), &display);
+        windowed_ = {.x = display.x + std::max(0, (display.w - width) / 2),
+                     .y = display.y + std::max(0, (display.h - height) / 2),
+                     .width = width,
+                     .height = height};
+        if (fullScreen && WindowManagerOf(window_.get()) == WindowManager::Frames) {
+            CoverDisplay();  // the manager framed the window as it came up
+        }
         // Keys arrive as key presses, never swallowed by an input method.
         SDL_StopTextInput();
         return true;
@@ -121,18 +132,29 @@ public:
         if (!window_ || fullScreen == fullScreen_) {
             return;
         }
+        const WindowManager manager = WindowManagerOf(window_.get());
+        placementDue_ = 0;
         if (fullScreen) {
             RememberWindowedPlacement();
-            if (!WindowManagerRuns(window_.get())) {
+            if (manager != WindowManager::FullScreen) {
                 CoverDisplay();
             }
             SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
         } else {
-            SDL_SetWindowFullscreen(window_.get(), 0);
-            SDL_SetWindowBordered(window_.get(), SDL_TRUE);
             windowed_.width = clientWidth;
             windowed_.height = clientHeight;
-            ApplyWindowedPlacement();
+            // Asked while still full screen, SDL only keeps size and place
+            // for the window: the size becomes the one the manager may give
+            // it, and no request races the manager's own way back.
+            SDL_SetWindowSize(window_.get(), windowed_.width, windowed_.height);
+            SDL_SetWindowPosition(window_.get(), windowed_.x, windowed_.y);
+            SDL_SetWindowFullscreen(window_.get(), 0);
+            SDL_SetWindowBordered(window_.get(), SDL_TRUE);
+            if (manager == WindowManager::FullScreen) {
+                placementDue_ = SDL_GetTicks64() + kPlacementWatchMs;
+            } else {
+                ApplyWindowedPlacement();
+            }
         }
         fullScreen_ = fullScreen;
         shown_.Forget();
@@ -151,8 +173,7 @@ public:
         if (fullScreen_) {
             out = windowed_;
         } else {
-            SDL_GetWindowPosition(window_.get(), &out.x, &out.y);
-            SDL_GetWindowSize(window_.get(), &out.width, &out.height);
+            out = ShownPlacement();
         }
         return true;
     }
@@ -162,7 +183,7 @@ public:
             return;
         }
         windowed_ = placement;
-        if (!fullScreen_) {
+        if (!fullScreen_ && placementDue_ == 0) {
             ApplyWindowedPlacement();
         }
     }
@@ -274,59 +295,67 @@ private:
         void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
     };
 
-    void RememberWindowedPlacement() {
-        SDL_GetWindowPosition(window_.get(), &windowed_.x, &windowed_.y);
-        SDL_GetWindowSize(window_.get(), &windowed_.width, &windowed_.height);
+    // Where the window stands now, as the X server shows it (SDL's own
+    // idea lags behind the manager's moves).
+    WindowPlacement ShownPlacement() const {
+        ShownWindow shown;
+        if (ReadShownWindow(window_.get(), shown)) {
+            return {.x = shown.x, .y = shown.y, .width = shown.width, .height = shown.height};
+        }
+        WindowPlacement placement;
+        SDL_GetWindowPosition(window_.get(), &placement.x, &placement.y);
+        SDL_GetWindowSize(window_.get(), &placement.width, &placement.height);
+        return placement;
     }
 
-    // On an X server without a window manager a full-screen window takes the
-    // desktop's size itself before it asks for full screen. SDL lays the
-    // picture out for the desktop's size at once, but there nobody else
-    // resizes the window and no size event ever says so: the picture would
-    // hang off the window's edges. A window manager does it; moving the
-    // window then would only spoil the place it keeps for the way back.
+    void RememberWindowedPlacement() { windowed_ = ShownPlacement(); }
+
+    // Unless a manager takes the window to full screen, the game covers the
+    // display with the window's picture area itself; a frame, if any, is
+    // left beyond the display's edges. SDL lays the picture out for the
+    // desktop's size at once, but there nobody else resizes the window.
     void CoverDisplay() {
         SDL_Rect area{};
         if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_.get())), &area) != 0) {
             return;
         }
-        SDL_SetWindowPosition(window_.get(), area.x, area.y);
-        SDL_SetWindowSize(window_.get(), area.w, area.h);
-    }
-
-    void ApplyWindowedPlacement() {
-        SDL_SetWindowSize(window_.get(), windowed_.width, windowed_.height);
-        SDL_SetWindowPosition(window_.get(), windowed_.x, windowed_.y);
-        if (WindowManagerRuns(window_.get())) {
-            placementDue_ = SDL_GetTicks64() + kPlacementWatchMs;
-            placementAskedAt_ = SDL_GetTicks64();
-            placementMoved_ = false;
+        if (!MoveShownWindow(window_.get(), area.x, area.y, area.w, area.h)) {
+            SDL_SetWindowPosition(window_.get(), area.x, area.y);
+            SDL_SetWindowSize(window_.get(), area.w, area.h);
         }
     }
 
-    // A window manager frames the window as it comes back from full screen,
-    // and SDL places a window by its frame: asked for a place before the
-    // frame is back, the window lands a frame's width and title bar off it.
-    // For a moment after the switch the place is asked for again until the
-    // window, moved by the manager, stands where it was. (SDL reports the
-    // place asked for until the manager has moved the window.)
+    void ApplyWindowedPlacement() {
+        if (!MoveShownWindow(window_.get(), windowed_.x, windowed_.y, windowed_.width, windowed_.height)) {
+            SDL_SetWindowSize(window_.get(), windowed_.width, windowed_.height);
+            SDL_SetWindowPosition(window_.get(), windowed_.x, windowed_.y);
+        }
+    }
+
+    // A manager that took the window to full screen brings it back by
+    // itself, with the size and place it had before; the first time (the
+    // game started full screen) it knows only the full-screen size. Once the
+    // manager has framed the window again, a window that does not stand
+    // where it should, at its size, is asked there once; from then on the
+    // place is the player's. A window the manager has not framed again
+    // within the watch stays as the manager left it.
     void KeepWindowedPlacement() {
         if (placementDue_ == 0) {
             return;
         }
-        const Uint64 now = SDL_GetTicks64();
-        int x = 0;
-        int y = 0;
-        SDL_GetWindowPosition(window_.get(), &x, &y);
-        const bool inPlace = x == windowed_.x && y == windowed_.y;
-        if (fullScreen_ || now >= placementDue_ || (inPlace && placementMoved_)) {
-            placementDue_ = 0;
+        ShownWindow shown;
+        const bool settled =
+            !fullScreen_ && ReadShownWindow(window_.get(), shown) && !shown.fullScreenState && shown.framed;
+        if (!settled) {
+            if (fullScreen_ || SDL_GetTicks64() >= placementDue_) {
+                placementDue_ = 0;
+            }
             return;
         }
-        if (!inPlace && now - placementAskedAt_ >= kPlacementRetryMs) {
-            placementAskedAt_ = now;
-            placementMoved_ = false;
-            SDL_SetWindowPosition(window_.get(), windowed_.x, windowed_.y);
+        placementDue_ = 0;
+        if (shown.x != windowed_.x || shown.y != windowed_.y || shown.width != windowed_.width ||
+            shown.height != windowed_.height) {
+            ApplyWindowedPlacement();
         }
     }
 
@@ -351,7 +380,6 @@ private:
         switch (what) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: gate_.Activate(sink); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: gate_.Deactivate(sink); break;
-        case SDL_WINDOWEVENT_MOVED: placementMoved_ = true; break;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESIZED:
@@ -419,10 +447,7 @@ private:
     std::optional<SDL_Event> waited_;  // taken from the queue by WaitForEvents
     WindowPlacement windowed_;
     static constexpr Uint64 kPlacementWatchMs = 3000;
-    static constexpr Uint64 kPlacementRetryMs = 100;
-    Uint64 placementDue_ = 0;  // while non-zero, KeepWindowedPlacement watches the place
-    Uint64 placementAskedAt_ = 0;
-    bool placementMoved_ = false;
+    Uint64 placementDue_ = 0;  // while non-zero, KeepWindowedPlacement waits for the manager
     ShownFrame shown_;
     FocusGate gate_{[this] { AskForFocus(); }};
 };

@@ -5,55 +5,194 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <vector>
+
 namespace platform {
 
 namespace {
 
 int IgnoreError(Display* /*display*/, XErrorEvent* /*event*/) { return 0; }
 
-// The window named by the window's _NET_SUPPORTING_WM_CHECK property, or
-// None. A window manager that has gone may have left the property behind on
-// the root, naming a window that no longer exists: the error that reading
-// it raises is caught here rather than reported.
-Window SupportingWindow(Display* display, Window window, Atom check) {
-    XSync(display, False);
-    const XErrorHandler previous = XSetErrorHandler(&IgnoreError);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    Window named = None;
-    if (XGetWindowProperty(display, window, check, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data) ==
-            Success &&
-        type == XA_WINDOW && format == 32 && count == 1 && data != nullptr) {
-        named = static_cast<Window>(*reinterpret_cast<unsigned long*>(data));
+// Reading another client's windows may fail (a window manager that has gone
+// leaves its property on the root, naming a window that no longer exists):
+// while one lives, such errors are caught here rather than reported.
+class CaughtErrors {
+public:
+    explicit CaughtErrors(Display* display) : display_(display) {
+        XSync(display_, False);
+        previous_ = XSetErrorHandler(&IgnoreError);
     }
-    if (data != nullptr) {
-        XFree(data);
+    ~CaughtErrors() {
+        XSync(display_, False);
+        XSetErrorHandler(previous_);
     }
-    XSync(display, False);
-    XSetErrorHandler(previous);
-    return named;
-}
+    CaughtErrors(const CaughtErrors&) = delete;
+    CaughtErrors& operator=(const CaughtErrors&) = delete;
 
-}  // namespace
+private:
+    Display* display_;
+    XErrorHandler previous_ = nullptr;
+};
 
-bool WindowManagerRuns(SDL_Window* window) {
+struct X11Window {
+    Display* display = nullptr;
+    Window window = None;
+};
+
+bool ToX11(SDL_Window* window, X11Window& out) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
         return false;
     }
-    Display* display = info.info.x11.display;
-    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
-    if (check == None) {
+    out = {info.info.x11.display, info.info.x11.window};
+    return true;
+}
+
+// The 32-bit items of a window's property of the given type; empty when it
+// has none.
+std::vector<unsigned long> Property(Display* display, Window window, const char* name, Atom type) {
+    std::vector<unsigned long> items;
+    const Atom property = XInternAtom(display, name, True);
+    if (property == None) {
+        return items;
+    }
+    Atom actual = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, property, 0, 64, False, type, &actual, &format, &count, &after, &data) ==
+            Success &&
+        actual == type && format == 32 && data != nullptr) {
+        const auto* values = reinterpret_cast<const unsigned long*>(data);
+        items.assign(values, values + count);
+    }
+    if (data != nullptr) {
+        XFree(data);
+    }
+    return items;
+}
+
+// The window named by a window's _NET_SUPPORTING_WM_CHECK, or None.
+Window SupportingWindow(Display* display, Window window) {
+    const std::vector<unsigned long> named = Property(display, window, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    return named.size() == 1 ? static_cast<Window>(named[0]) : None;
+}
+
+// A manager that supports the full-screen state names a window of its own
+// on the root, and that window names itself.
+bool FullScreenManagerRuns(Display* display) {
+    const Window own = SupportingWindow(display, DefaultRootWindow(display));
+    return own != None && SupportingWindow(display, own) == own;
+}
+
+// The ancestor of the window that is a child of the root: the manager's
+// frame, or the window itself when nobody framed it. None on an error.
+Window TopLevel(Display* display, Window window) {
+    const Window root = DefaultRootWindow(display);
+    Window top = window;
+    for (;;) {
+        Window rootReturn = None;
+        Window parent = None;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(display, top, &rootReturn, &parent, &children, &count) == 0) {
+            return None;
+        }
+        if (children != nullptr) {
+            XFree(children);
+        }
+        if (parent == root || parent == None) {
+            return top;
+        }
+        top = parent;
+    }
+}
+
+bool InFullScreenState(Display* display, Window window) {
+    const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", True);
+    if (fullScreen == None) {
         return false;
     }
-    // The window manager names a window of its own on the root, and that
-    // window names itself.
-    const Window own = SupportingWindow(display, DefaultRootWindow(display), check);
-    return own != None && SupportingWindow(display, own, check) == own;
+    for (const unsigned long atom : Property(display, window, "_NET_WM_STATE", XA_ATOM)) {
+        if (atom == fullScreen) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Where the picture area lies inside the frame, as the manager counts it
+// when it places the frame: the frame sizes it announces, or else the
+// offset the server shows.
+bool OffsetInFrame(Display* display, Window window, Window frame, int& left, int& above) {
+    const std::vector<unsigned long> extents = Property(display, window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+    if (extents.size() == 4 && (extents[0] != 0 || extents[2] != 0)) {
+        left = static_cast<int>(extents[0]);
+        above = static_cast<int>(extents[2]);
+        return true;
+    }
+    Window child = None;
+    return XTranslateCoordinates(display, window, frame, 0, 0, &left, &above, &child) != 0;
+}
+
+}  // namespace
+
+WindowManager WindowManagerOf(SDL_Window* window) {
+    X11Window x11;
+    if (!ToX11(window, x11)) {
+        return WindowManager::Absent;
+    }
+    const CaughtErrors caught(x11.display);
+    if (FullScreenManagerRuns(x11.display)) {
+        return WindowManager::FullScreen;
+    }
+    const Window top = TopLevel(x11.display, x11.window);
+    return top != None && top != x11.window ? WindowManager::Frames : WindowManager::Absent;
+}
+
+bool ReadShownWindow(SDL_Window* window, ShownWindow& out) {
+    X11Window x11;
+    if (!ToX11(window, x11)) {
+        return false;
+    }
+    const CaughtErrors caught(x11.display);
+    XWindowAttributes attributes;
+    Window child = None;
+    const Window top = TopLevel(x11.display, x11.window);
+    if (top == None || XGetWindowAttributes(x11.display, x11.window, &attributes) == 0 ||
+        XTranslateCoordinates(x11.display, x11.window, DefaultRootWindow(x11.display), 0, 0, &out.x, &out.y, &child) ==
+            0) {
+        return false;
+    }
+    out.width = attributes.width;
+    out.height = attributes.height;
+    out.framed = false;
+    XWindowAttributes frame;
+    if (top != x11.window && XGetWindowAttributes(x11.display, top, &frame) != 0) {
+        out.framed = frame.width > attributes.width || frame.height > attributes.height;
+    }
+    out.fullScreenState = InFullScreenState(x11.display, x11.window);
+    return true;
+}
+
+bool MoveShownWindow(SDL_Window* window, int x, int y, int width, int height) {
+    X11Window x11;
+    if (!ToX11(window, x11) || width <= 0 || height <= 0) {
+        return false;
+    }
+    const CaughtErrors caught(x11.display);
+    const Window top = TopLevel(x11.display, x11.window);
+    int left = 0;
+    int above = 0;
+    if (top != None && top != x11.window && !OffsetInFrame(x11.display, x11.window, top, left, above)) {
+        return false;
+    }
+    XMoveResizeWindow(x11.display, x11.window, x - left, y - above, static_cast<unsigned>(width),
+                      static_cast<unsigned>(height));
+    XFlush(x11.display);
+    return true;
 }
 
 }  // namespace platform

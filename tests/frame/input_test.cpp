@@ -179,8 +179,8 @@ TEST_F(InputTest, WindowPlacementIsRestoredFromTheLastSwitchToFullScreen) {
     ChangeScreenMode(0);
     ASSERT_FALSE(headless->IsFullScreen());
     ASSERT_TRUE(headless->GetWindowPlacement(placement));
-    EXPECT_EQ(placement.x, 0) << "the first window sits at 0, 0";
-    EXPECT_EQ(placement.y, 0);
+    EXPECT_EQ(placement.x, 112) << "the first window stands in the middle of the 1024x768 display";
+    EXPECT_EQ(placement.y, 84);
 
     headless->SetWindowPlacement({140, 60, 800, 600});  // the player moves the window
     ChangeScreenMode(0);

@@ -1,26 +1,36 @@
 #!/usr/bin/env bash
-# The game on a desktop with a window manager (openbox, in a 1024x768 virtual
-# X display): ten Alt+Enter round trips (window, full screen, window) bring
-# the window back to exactly where it was each time, and once another
-# program has taken the focus, one click on a button of the game's window
-# both brings the game back and acts. Pictures stay in window_manager_shots/
-# in the current (build) folder.
-# Usage: window_manager_smoke.sh <Vorn01> <screen_match>   (run from the build folder)
+# The game on a desktop with a window manager (openbox or fluxbox, in a
+# 1024x768 virtual X display): the first Alt+Enter out of the starting full
+# screen gives a window in the middle of the display with its whole frame on
+# it, which the player can move at once; ten Alt+Enter round trips (window,
+# full screen, window) bring the window back to exactly where it was each
+# time; a move made half a second after a round trip stays; and once
+# another program has taken the focus, one click on a button of the game's
+# window both brings the game back and acts (openbox). Pictures stay in
+# window_manager_shots_<manager>/ in the current (build) folder.
+# Usage: window_manager_smoke.sh <Vorn01> <screen_match> <openbox|fluxbox>
+#        (run from the build folder)
 set -u
 
 game=$1
 match=$2
+manager=$3
 # shellcheck source=SCRIPTDIR/common.sh
 . "$(dirname "$0")/common.sh"
-need_tools Xvfb xdotool xwininfo xprop xwd convert openbox xlogo
+case $manager in
+openbox) manager_command=(openbox --sm-disable) ;;
+fluxbox) manager_command=(fluxbox) ;;
+*) fail "no such window manager in this test: $manager" ;;
+esac
+need_tools Xvfb xdotool xwininfo xprop xwd convert xlogo "$manager"
 in_xvfb 1024x768x24 "$@"
 make_scratch
-make_shots "$(pwd)/window_manager_shots"
+make_shots "$(pwd)/window_manager_shots_$manager"
 ani=$(pwd)/data/Ani
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
+"${manager_command[@]}" >"$work/$manager.log" 2>&1 &
 wm_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for 20 wm_runs || fail "openbox did not start"
+wait_for 20 wm_runs || fail "$manager did not start"
 
 # The game window's picture area on the display, "x y width height" (the
 # window manager's frame left out).
@@ -37,6 +47,22 @@ sized() { # width height
 }
 windowed() { sized 800 600; }
 full_screen() { sized 1024 768; }
+# The window manager's frame around the game window, "x y width height" (its
+# border included; xwininfo gives the outer corner): the
+# game window's ancestor that is a child of the root.
+frame_geometry() {
+    local top parent root
+    top=$(game_window)
+    root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
+    while parent=$(xwininfo -tree -id "$top" 2>/dev/null | awk '/Parent window id:/ { print $4 }') &&
+        [ -n "$parent" ] && [ "$parent" != "$root" ]; do
+        top=$parent
+    done
+    xwininfo -id "$top" 2>/dev/null | awk '
+        /Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+        /Border width:/ { b = $3 } /Width:/ { w = $2 } /Height:/ { h = $2 }
+        END { if (h != "") print x, y, w + 2 * b, h + 2 * b; else exit 1 }'
+}
 # The geometry reads the same twice, a moment apart (the window manager
 # places a window after sizing it).
 settled() {
@@ -65,11 +91,27 @@ window_passes() { window_shot "$1" && "$2" "$1"; }
 start_game "$game"
 reach_title 1_title 40 || fail "the title did not show in full screen (see $shots/1_title.png)"
 
+# The player moves the window: the manager puts its frame there.
+# moved_to <x> <y> <what>
+moved_to() {
+    local x y _
+    xdotool windowmove "$(game_window)" "$1" "$2"
+    wait_for 10 settled || fail "$3: the moved window did not come to rest"
+    read -r x y _ _ <<<"$(frame_geometry)"
+    [ "$x $y" = "$1 $2" ] || fail "$3: the window moved to $1,$2 stands with its frame at $x,$y"
+}
+
 press_key alt+Return
 wait_for 10 windowed || fail "Alt+Enter did not give an 800x600 window"
 wait_for 10 settled || fail "the window did not come to rest"
-xdotool windowmove "$(game_window)" 120 60  # the player moves it
-wait_for 10 settled || fail "the moved window did not come to rest"
+read -r x y _ _ <<<"$(client_geometry)"
+[ "$x $y" = "112 84" ] || fail "the first window stands at $x,$y, not in the middle of the display (112,84)"
+read -r fx fy fw fh <<<"$(frame_geometry)"
+[ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ $((fx + fw)) -le 1024 ] && [ $((fy + fh)) -le 768 ] ||
+    fail "the first window's frame ${fw}x${fh} at $fx,$fy is not wholly on the 1024x768 display"
+moved_to 60 40 "the first window"
+sleep 4
+[ "$(frame_geometry | cut -d' ' -f1,2)" = "60 40" ] || fail "the first window did not stay where it was moved"
 home=$(client_geometry)
 for trip in $(seq 10); do
     press_key alt+Return
@@ -80,8 +122,26 @@ for trip in $(seq 10); do
     now=$(client_geometry)
     [ "$now" = "$home" ] || fail "round trip $trip moved the window from ($home) to ($now)"
 done
+# A move half a second after a round trip stays.
+press_key alt+Return
+wait_for 10 full_screen || fail "Alt+Enter did not give full screen"
+press_key alt+Return
+wait_for 10 windowed || fail "Alt+Enter did not give the window again"
+sleep 0.5
+moved_to 150 100 "half a second after a round trip"
+sleep 4
+[ "$(frame_geometry | cut -d' ' -f1,2)" = "150 100" ] ||
+    fail "the window moved half a second after a round trip did not stay there"
 wait_for_screen_title() { wait_for 10 window_passes 2_window is_title; }
 wait_for_screen_title || fail "the title does not show in the window (see $shots/2_window.png)"
+
+# The click that brings the game back is checked under openbox; under
+# fluxbox it does not act yet (a fault of its own, not of the placement).
+if [ "$manager" != openbox ]; then
+    running "$game_pid" || fail "the game ended on its own"
+    echo "window manager smoke test passed ($manager)"
+    exit 0
+fi
 
 # Another program takes the focus; it stands beside the game's window.
 xlogo -geometry 150x150+860+600 &
@@ -102,4 +162,4 @@ wait_for 20 window_passes 4_after_click is_prologue ||
     fail "one click on New did not open the prologue (see $shots/4_after_click.png)"
 
 running "$game_pid" || fail "the game ended on its own"
-echo "window manager smoke test passed"
+echo "window manager smoke test passed ($manager)"
