@@ -113,7 +113,8 @@ public:
     // ---- money, turn order, building looks, sounds, cards ----
     // Pays amount (negative: takes it) to seat index (0-based). A shortfall
     // of cash comes out of the deposit; a negative deposit is then settled
-    // from positive cash. Cash plus deposit changes by exactly the amount.
+    // from positive cash. Cash plus deposit changes by exactly the amount,
+    // unless cash or deposit would end past the money bound: it stops there.
     void AddMoney(int16_t seatIndex, int32_t amount);
     // NextPlayerNo := the first seat after the current one that is not
     // bankrupt (the current one again when all others are).

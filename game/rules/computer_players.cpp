@@ -15,6 +15,7 @@
 #include "game/record/record_limits.h"
 #include "game/rules/item_cards.h"
 #include "game/rules/land_rules.h"
+#include "game/rules/own_money.h"
 #include "game/rules/rules_text.h"
 #include "game/rules/stock_market_model.h"
 #include "game/rules/turn_machine.h"
@@ -103,10 +104,19 @@ void SellShares(T_PlayerData& player) {
         if (!gained || holding.Shares <= 0) {
             continue;
         }
-        player.Deposit = ClampedSum(player.Deposit, ClampedAmount(holding.Shares * (price / 100.0)));
-        Notify(SharesTradedNotice(NameOf(player), FieldText(holding.StockName), holding.Shares, false));
-        holding.Shares = 0;
-        holding.AvgCost = 0;
+        const auto proceeds = [price](int32_t shares) { return ClampedAmount(shares * (price / 100.0)); };
+        // Shares whose proceeds the deposit has no room for are kept, at
+        // their cost, for a later sale.
+        const int32_t sold = SharesTheDepositTakes(holding.Shares, player.Deposit, proceeds);
+        if (sold <= 0) {
+            continue;
+        }
+        player.Deposit = ClampedSum(player.Deposit, proceeds(sold));
+        Notify(SharesTradedNotice(NameOf(player), FieldText(holding.StockName), sold, false));
+        holding.Shares -= sold;
+        if (holding.Shares == 0) {
+            holding.AvgCost = 0;
+        }
     }
 }
 

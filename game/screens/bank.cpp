@@ -9,6 +9,7 @@
 #include "frame/screen_protocol.h"
 #include "frame/text.h"
 #include "game/record/game_state.h"
+#include "game/rules/own_money.h"
 #include "game/rules/rules_basics.h"
 #include "game/screens/screen_pictures.h"
 #include "platform/text_encoding.h"
@@ -82,7 +83,8 @@ int32_t T_Bank::Limit() const {
     if (player == nullptr) {
         return 0;
     }
-    return Mode == T_BankMode::Save ? player->Cash : player->Deposit;
+    return Mode == T_BankMode::Save ? MovableAmount(player->Cash, player->Deposit)
+                                    : MovableAmount(player->Deposit, player->Cash);
 }
 
 void T_Bank::StartEntry(T_BankMode mode) {
@@ -100,12 +102,15 @@ void T_Bank::PressKey(T_KeypadKey key) {
 void T_Bank::Confirm() {
     T_PlayerData* player = CurrentPlayer();
     if (player != nullptr) {
+        // An amount past what can move now (the money changed since it was
+        // typed) moves what can: the player sees the amount cut to that.
+        Entry.Cap(Limit());
         const int32_t amount = Entry.Amount;
-        if (Mode == T_BankMode::Save && player->Cash >= amount) {
+        if (Mode == T_BankMode::Save) {
             GameMain->PlaySound(kSaveSound);
             player->Deposit = ClampedSum(player->Deposit, amount);
             player->Cash = ClampedSum(player->Cash, -static_cast<int64_t>(amount));
-        } else if (Mode == T_BankMode::Take && player->Deposit >= amount) {
+        } else {
             GameMain->PlaySound(kTakeSound);
             player->Deposit = ClampedSum(player->Deposit, -static_cast<int64_t>(amount));
             player->Cash = ClampedSum(player->Cash, amount);

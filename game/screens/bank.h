@@ -30,10 +30,10 @@ public:
     void StartEntry(T_BankMode mode);
     // One keypad key while an entry is open.
     void PressKey(T_KeypadKey key);
-    // OK: moves the amount when the current player can cover it and closes
-    // the entry either way.
+    // OK: moves the amount, cut to what can move now, and closes the entry.
     void Confirm();
-    // The most the amount may be: the cash to save or the deposit to take.
+    // The most the amount may be: the cash to save or the deposit to take,
+    // but never more than the other side has room for under the money bound.
     int32_t Limit() const;
 
     int32_t X = 256;

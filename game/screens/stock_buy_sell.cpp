@@ -11,6 +11,7 @@
 #include "frame/text.h"
 #include "game/record/game_state.h"
 #include "game/record/record_limits.h"
+#include "game/rules/own_money.h"
 #include "game/screens/screen_pictures.h"
 #include "game/screens/stock_market.h"
 #include "game/screens/stock_sheet.h"
@@ -55,6 +56,9 @@ TradedStock SelectedStock() {
     return {holder, &holder->Holdings[stock], static_cast<double>(GameData.StockStates[stock].Price)};
 }
 
+// What `shares` shares of the traded stock cost or pay, in whole money units.
+int32_t TradeValue(int32_t shares, double price) { return ClampedAmount(shares * price / 100.0); }
+
 void OpenKeypad(uint8_t buyMode) {
     if (StockBuySell != nullptr || UI_Manage == nullptr) {
         return;
@@ -89,7 +93,10 @@ int32_t T_StockBuySell::Limit() const {
     }
     const int32_t held = std::clamp(stock.holding->Shares, 0, kMoneyLimit);
     if (BuyMode == 0) {
-        return held;
+        // The proceeds go into the deposit; shares whose proceeds it has no
+        // room for are not offered.
+        return SharesTheDepositTakes(held, stock.holder->Deposit,
+                                     [&stock](int32_t shares) { return TradeValue(shares, stock.price); });
     }
     if (!(stock.price > 0)) {
         return 0;
@@ -108,7 +115,7 @@ void T_StockBuySell::Trade() const {
     }
     T_StockHolding& holding = *stock.holding;
     const int32_t shares = std::clamp(Entry.Amount, 0, Limit());
-    const int32_t cost = ClampedAmount(shares * stock.price / 100.0);
+    const int32_t cost = TradeValue(shares, stock.price);
     if (BuyMode != 0) {
         const int64_t paidBefore = int64_t{holding.AvgCost} * holding.Shares;
         const auto paidNow = static_cast<int64_t>(std::trunc(shares * stock.price));

@@ -2,7 +2,7 @@
 // T_StockBuySell: the trading keypad over the stock market. The person types
 // how many shares of the market's selected company to buy or to sell; the
 // entry never passes what the deposit pays for (buying) or what the seat
-// holds (selling). Confirm trades and closes, cancel just closes. Purchases
+// holds and the deposit has room to take the proceeds of (selling). Confirm trades and closes, cancel just closes. Purchases
 // update the average cost paid; sales of the last share clear it.
 
 #include <array>
@@ -21,8 +21,9 @@ public:
     static constexpr int kKeyCount = 14;
 
     // How many shares the entry may reach now: what the deposit pays for
-    // when buying, what the seat holds when selling; 0 without a seat or a
-    // selected company.
+    // when buying; when selling, what the seat holds and the deposit can take
+    // the proceeds of under the money bound; 0 without a seat or a selected
+    // company.
     int32_t Limit() const;
     // Buys or sells Entry.Amount shares of the selected company for the current
     // seat. Nothing happens without a seat or a selected company.

@@ -18,15 +18,22 @@ void T_VornMain::AddMoney(int16_t seatIndex, int32_t amount) {
         return;
     }
     T_PlayerData& player = GameData.Players[seatIndex];
-    player.Cash = ClampedSum(player.Cash, amount);
-    if (player.Cash < 0) {
-        player.Deposit = ClampedSum(player.Deposit, player.Cash);
-        player.Cash = 0;
+    // Worked out in 64 bits and stopped at the money bound only at the end:
+    // settling a debt between cash and deposit moves the seat's own money,
+    // so only the payment itself may be cut by the bound, never what the
+    // settling moves.
+    int64_t cash = int64_t{player.Cash} + amount;
+    int64_t deposit = player.Deposit;
+    if (cash < 0) {
+        deposit += cash;
+        cash = 0;
     }
-    if (player.Deposit < 0 && player.Cash > 0) {
-        player.Cash = ClampedSum(player.Cash, player.Deposit);
-        player.Deposit = 0;
+    if (deposit < 0 && cash > 0) {
+        cash += deposit;
+        deposit = 0;
     }
+    player.Cash = ClampedSum(cash, 0);
+    player.Deposit = ClampedSum(deposit, 0);
 }
 
 void T_VornMain::NextPlayer() {

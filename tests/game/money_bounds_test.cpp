@@ -113,7 +113,7 @@ TEST_F(MoneyBounds, EveryRuleThatAddsStopsAtTheBoundTheLoadCheckUses) {
         {"the prices-down card at the bottom of the index", 0, [] { GameData.PriceIndex = kLowestPriceIndex; },
          [] { ApplyChanceDestinyCard(kPricesDown, 0); },
          [] { EXPECT_EQ(GameData.PriceIndex, kLowestPriceIndex); }},
-        {"the computer sells the most shares a record holds", 0,
+        {"the computer sells the most shares a record holds into a full deposit", 0,
          [&] {
              computer.Deposit = kMoneyLimit;
              for (int k = 0; k < kTradedStocks; ++k) {
@@ -124,7 +124,7 @@ TEST_F(MoneyBounds, EveryRuleThatAddsStopsAtTheBoundTheLoadCheckUses) {
          [] { ComputerStockTrade(); },
          [&] {
              EXPECT_EQ(computer.Deposit, kMoneyLimit);
-             EXPECT_EQ(computer.Holdings[0].Shares, 0);
+             EXPECT_EQ(computer.Holdings[0].Shares, kMoneyLimit) << "no room for the proceeds: the shares stay";
          }},
         {"the computer buys a fallen stock with a holding near the bound", 0,
          [&] {

@@ -25,6 +25,9 @@ TEST_F(MoneyTest, AShortfallComesFromTheDepositAndADebtFromCash) {
         {100, 50, -300, 0, -150},
         {kMoneyLimit - 600, 0, 1000, kMoneyLimit, 0},  // stops at the bound a record may hold
         {-kMoneyLimit, -kMoneyLimit, -1000, 0, -kMoneyLimit},
+        // Full cash settling a deposit's debt: the payment is not cut before
+        // the debt is settled.
+        {kMoneyLimit, -500'000'000, 100'000'000, 600'000'000, 0},
     };
     T_VornMain& main = MakeController();
     for (const Case& c : cases) {
