@@ -217,6 +217,10 @@ std::optional<std::string> CheckMarket(const T_GameData& record) {
 // daily work and the interest never run ahead of today. (Year, month and day
 // are worked out again from the day at the next round.)
 std::optional<std::string> CheckCalendar(const T_GameData& record) {
+    // Counting on from it never wraps the calendar back to day 1.
+    if (record.TurnCount > kMostTurns) {
+        return Field("TurnCount", record.TurnCount);
+    }
     if (record.Year < kFirstYear) {
         return Field("Year", record.Year);
     }
@@ -253,6 +257,10 @@ std::optional<std::string> CheckCalendar(const T_GameData& record) {
 std::optional<std::string> CheckLand(const T_LandData& land) {
     if (!IsTerminated(land.LandName)) {
         return "LandName has no end";
+    }
+    // Every land of a board has a name: a nameless one lies past the board.
+    if (land.LandName[0] == '\0') {
+        return "LandName is empty";
     }
     if (!InRange(land.TargetX, 0, kMapSideLimit - 1)) {
         return Field("TargetX", land.TargetX);

@@ -17,6 +17,8 @@ constexpr int32_t kMoneyLimit = 1'000'000'000;
 // waived, doubled or free tolls, cheap or double building): the cards that
 // set them assert that they keep to it.
 constexpr int16_t kLongestSpell = 6;
+// Turns counted: the count stops here, where no game gets to.
+constexpr uint32_t kMostTurns = 0x7FFF'FFFF;
 // The price index.
 constexpr float kLowestPriceIndex = 0.1f;
 constexpr float kHighestPriceIndex = 50.0f;

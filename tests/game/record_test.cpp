@@ -58,6 +58,9 @@ TEST(GameRecordCheck, AcceptsASoundRecord) {
     EXPECT_EQ(CheckGameData(record_test::SoundRecord()), std::nullopt);
     T_GameData fullBoard = record_test::SoundRecord();
     fullBoard.LandCount = 200;
+    for (int k = 5; k < 200; ++k) {
+        std::strcpy(fullBoard.Lands[k].LandName, "land");
+    }
     fullBoard.Moves[0].Tile = 199;
     EXPECT_EQ(CheckGameData(fullBoard), std::nullopt);
 }
@@ -120,6 +123,7 @@ TEST(GameRecordCheck, NamesTheDamagedField) {
         {"Lands[0].Level = 4", [](T_GameData& r) { r.Lands[0].Level = 4; }},
         {"Lands[1].Level = 5", [](T_GameData& r) { r.Lands[1].Level = 5; }},
         {"Lands[3].LandName has no end", [](T_GameData& r) { std::memset(r.Lands[3].LandName, 'n', 20); }},
+        {"Lands[3].LandName is empty", [](T_GameData& r) { r.Lands[3].LandName[0] = 0; }},
         {"Stocks[19].Volatility = 0", [](T_GameData& r) { r.Stocks[19].Volatility = 0; }},
     };
     for (const Damage& damage : cases) {
