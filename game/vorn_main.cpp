@@ -17,6 +17,7 @@
 #include "game/record/game_state.h"
 #include "game/record/game_tables.h"
 #include "game/record/record_check.h"
+#include "game/record/record_derive.h"
 #include "game/screens/screen_pictures.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -217,6 +218,7 @@ bool T_VornMain::StartGame(uint8_t flag) {
     const bool newGame = flag == 0;
     if (!newGame) {
         RequireSoundRecord(GameData);
+        DeriveLoadedRecord(GameData);
     } else {
         RequireSoundSeats(GameData, false);  // the lands come from the board's files below
     }

@@ -4,6 +4,7 @@
 
 #include "game/pauses/pause_countdown.h"
 #include "game/record/game_state.h"
+#include "game/record/record_limits.h"
 #include "game/rules/rules_basics.h"
 
 namespace {
@@ -15,7 +16,10 @@ void EndTurn() {
         GameData.Status[cur].CardDecided = 0;
     }
     GameData.CurPlayerNo = GameData.NextPlayerNo;
-    GameData.TurnCount += 1;
+    // No game plays this long; the count stops rather than wrap to day 1.
+    if (GameData.TurnCount < kMostTurns) {
+        GameData.TurnCount += 1;
+    }
     GameData.TurnSettled = 0;
     TurnBusy = 0;
 }

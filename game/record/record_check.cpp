@@ -1,7 +1,9 @@
 #include "game/record/record_check.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "engine/map_format.h"
 
@@ -13,6 +15,11 @@ constexpr int kHighestPeriod = 100;
 constexpr int kPeriodStep = 20;
 constexpr uint32_t kLongestDayLimit = 1200;
 constexpr uint32_t kDayLimitStep = 100;
+constexpr uint16_t kFirstYear = 1000;
+// Every day's step keeps the whole history: the new game's pre-run fills it.
+constexpr int16_t kFullHistory = kHistorySize - 1;
+// Facings are keypad digits; 0: none saved.
+constexpr int kHighestFacing = 9;
 
 template <size_t N>
 bool IsTerminated(const char (&text)[N]) {
@@ -60,14 +67,47 @@ std::optional<std::string> CheckPlayerMoney(const T_PlayerData& player) {
     if (!IsMoney(player.Deposit)) {
         return Field("Deposit", player.Deposit);
     }
-    // Shares x price, cut to what 32 bits hold.
-    if (player.StockValue < 0) {
+    // Shares x price, stopped at the money bound.
+    if (!InRange(player.StockValue, 0, kMoneyLimit)) {
         return Field("StockValue", player.StockValue);
     }
     for (int k = 0; k < kStockSlots; ++k) {
         if (auto damage = CheckHolding(player.Holdings[k])) {
             return Indexed("Holdings", k) + "." + *damage;
         }
+    }
+    return std::nullopt;
+}
+
+bool IsFlag(int value) { return value == 0 || value == 1; }
+
+// The counts and flags the turn machine and the cards keep for a seat.
+std::optional<std::string> CheckStatus(const T_PlayerStatus& status) {
+    const std::pair<const char*, int16_t> flags[] = {
+        {"CardDecided", status.CardDecided}, {"Bankrupt", status.Bankrupt},   {"Asleep", status.Asleep},
+        {"ComputerSeat", status.ComputerSeat}, {"SkipArrival", status.SkipArrival}, {"StayCard", status.StayCard},
+    };
+    for (const auto& [name, value] : flags) {
+        if (!IsFlag(value)) {
+            return Field(name, value);
+        }
+    }
+    const std::pair<const char*, int16_t> spells[] = {
+        {"SleepTurns", status.SleepTurns},          {"HalfPriceDays", status.HalfPriceDays},
+        {"ExtraFloorDays", status.ExtraFloorDays},  {"DoubleTollDays", status.DoubleTollDays},
+        {"OwnerAsleepDays", status.OwnerAsleepDays}, {"TollFreeDays", status.TollFreeDays},
+    };
+    for (const auto& [name, value] : spells) {
+        if (!InRange(value, 0, kLongestSpell)) {
+            return Field(name, value);
+        }
+    }
+    // Nothing ever blocks a seat: a blocked one would never roll again.
+    if (status.Blocked1 != 0) {
+        return Field("Blocked1", status.Blocked1);
+    }
+    if (status.Blocked2 != 0) {
+        return Field("Blocked2", status.Blocked2);
     }
     return std::nullopt;
 }
@@ -80,6 +120,13 @@ std::optional<std::string> CheckSeat(const T_GameData& record, int index) {
     }
     if (!IsTerminated(player.Name)) {
         return seat + "Name has no end";
+    }
+    // The turn machine plays a seat for a person (0) or the computer (1).
+    if (!IsFlag(player.Computer)) {
+        return seat + Field("Computer", player.Computer);
+    }
+    if (auto damage = CheckStatus(record.Status[index])) {
+        return Indexed("Status", index) + "." + *damage;
     }
     if (!InRange(player.CardCount, 0, kCardSlots)) {
         return seat + Field("CardCount", player.CardCount);
@@ -99,6 +146,29 @@ std::optional<std::string> CheckSeat(const T_GameData& record, int index) {
     }
     if (!InRange(move.Steps, 0, 12)) {
         return moves + Field("Steps", move.Steps);
+    }
+    return std::nullopt;
+}
+
+// No two seats in play share a character (seats out of play hold zeros).
+std::optional<std::string> CheckRoleShared(const T_GameData& record, int index) {
+    const T_PlayerData& player = record.Players[index];
+    const std::string seat = Indexed("Players", index) + ".";
+    for (int other = 0; other < index; ++other) {
+        if (record.Players[other].Role == player.Role) {
+            return seat + Field("Role", player.Role);
+        }
+    }
+    return std::nullopt;
+}
+
+// A land is owned by a seat in play that is still in the game.
+std::optional<std::string> CheckOwner(const T_GameData& record, const T_LandData& land) {
+    if (land.Owner == 0) {
+        return std::nullopt;
+    }
+    if (land.Owner > record.PlayerCount || record.Status[land.Owner - 1].Bankrupt != 0) {
+        return Field("Owner", land.Owner);
     }
     return std::nullopt;
 }
@@ -143,7 +213,33 @@ std::optional<std::string> CheckMarket(const T_GameData& record) {
     return std::nullopt;
 }
 
+// The days follow the turns: a round of every seat makes a day, and the
+// daily work and the interest never run ahead of today. (Year, month and day
+// are worked out again from the day at the next round.)
 std::optional<std::string> CheckCalendar(const T_GameData& record) {
+    // Counting on from it never wraps the calendar back to day 1.
+    if (record.TurnCount > kMostTurns) {
+        return Field("TurnCount", record.TurnCount);
+    }
+    if (record.Year < kFirstYear) {
+        return Field("Year", record.Year);
+    }
+    if (!InRange(record.DayCount, 1, std::max<uint32_t>(record.TurnCount / record.PlayerCount, 1))) {
+        return Field("DayCount", record.DayCount);
+    }
+    if (record.LastDay > record.DayCount) {
+        return Field("LastDay", record.LastDay);
+    }
+    if (record.LastInterestDay > record.DayCount) {
+        return Field("LastInterestDay", record.LastInterestDay);
+    }
+    // Bank and market close for no day the rules know of.
+    if (record.BankClosed != 0) {
+        return Field("BankClosed", record.BankClosed);
+    }
+    if (record.StockMarketClosed != 0) {
+        return Field("StockMarketClosed", record.StockMarketClosed);
+    }
     if (!InRange(record.Month, 1, 12)) {
         return Field("Month", record.Month);
     }
@@ -162,19 +258,25 @@ std::optional<std::string> CheckLand(const T_LandData& land) {
     if (!IsTerminated(land.LandName)) {
         return "LandName has no end";
     }
+    // Every land of a board has a name: a nameless one lies past the board.
+    if (land.LandName[0] == '\0') {
+        return "LandName is empty";
+    }
     if (!InRange(land.TargetX, 0, kMapSideLimit - 1)) {
         return Field("TargetX", land.TargetX);
     }
     if (!InRange(land.TargetY, 0, kMapSideLimit - 1)) {
         return Field("TargetY", land.TargetY);
     }
-    if (!InRange(land.Owner, 0, kSeatCount)) {
+    // Only a plot is bought and built on, and a plot nobody owns is bare.
+    const bool plot = land.LandType == ltLot || land.LandType == ltGoldLot;
+    if (!InRange(land.Owner, 0, plot ? kSeatCount : 0)) {
         return Field("Owner", land.Owner);
     }
     // The level picks a toll column: floors 0..3 on a plot, a building kind
     // 0..4 on a golden-area plot.
-    const int maxLevel = land.LandType == ltLot ? 3 : land.LandType == ltGoldLot ? bkMall : 0;
-    if ((land.LandType == ltLot || land.LandType == ltGoldLot) && !InRange(land.Level, 0, maxLevel)) {
+    const int maxLevel = land.Owner == 0 ? 0 : land.LandType == ltLot ? 3 : bkMall;
+    if (!InRange(land.Level, 0, maxLevel)) {
         return Field("Level", land.Level);
     }
     if (!InRange(land.Price, 0, kLandMoneyLimit)) {
@@ -239,8 +341,7 @@ std::optional<std::string> CheckGameData(const T_GameData& record) {
     if (!InRange(record.Jackpot, 0, kMoneyLimit)) {
         return Field("Jackpot", record.Jackpot);
     }
-    // Entry HistoryCount - 1 is written each day; 272 entries exist.
-    if (!InRange(record.HistoryCount, 0, kHistorySize - 1)) {
+    if (record.HistoryCount != kFullHistory) {
         return Field("HistoryCount", record.HistoryCount);
     }
     if (!InRange(record.LandCount, 1, kMaxLands)) {
@@ -252,8 +353,22 @@ std::optional<std::string> CheckGameData(const T_GameData& record) {
             return damage;
         }
     }
+    for (int index = 0; index < record.PlayerCount; ++index) {
+        if (auto damage = CheckRoleShared(record, index)) {
+            return damage;
+        }
+    }
+    for (int index = 0; index < kSeatCount; ++index) {
+        if (!InRange(record.Facing[index], 0, kHighestFacing)) {
+            return Field(Indexed("Facing", index), record.Facing[index]);
+        }
+    }
     for (int k = 0; k < record.LandCount; ++k) {
-        if (auto damage = CheckLand(record.Lands[k])) {
+        auto damage = CheckLand(record.Lands[k]);
+        if (!damage) {
+            damage = CheckOwner(record, record.Lands[k]);
+        }
+        if (damage) {
             return Indexed("Lands", k) + "." + *damage;
         }
     }

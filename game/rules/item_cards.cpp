@@ -9,6 +9,7 @@
 #include "game/pauses/select_steps.h"
 #include "game/record/game_state.h"
 #include "game/record/game_tables.h"
+#include "game/record/record_limits.h"
 #include "game/rules/rules_text.h"
 #include "game/rules/stock_market_model.h"
 #include "game/screens/chance_destiny.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr int32_t kCardSound = 9;
 constexpr uint8_t kTrendDaysPerCard = 3;
 constexpr int16_t kHibernateTurns = 6;
+static_assert(kHibernateTurns <= kLongestSpell, "a save made while it runs must load");
 constexpr uint8_t kTrapCardTimeOut = 80;
 
 constexpr const char* kCardNames[kCardSlots] = {

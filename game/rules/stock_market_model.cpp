@@ -6,6 +6,7 @@
 
 #include "frame/random.h"
 #include "game/record/game_state.h"
+#include "game/record/record_limits.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ float ShareSumOf(const T_PlayerData& player) {
 }
 
 int32_t ShareValueOf(const T_PlayerData& player) {
-    const float sum = ShareSumOf(player);
-    // A sum beyond the money range can only come from a damaged record.
-    return static_cast<int32_t>(std::clamp(std::trunc(static_cast<double>(sum)), -2147483648.0, 2147483647.0));
+    // Holdings at their bound in several dear companies are worth more than
+    // any amount of the record may hold: the value stops at the money bound.
+    return ClampedAmount(static_cast<double>(ShareSumOf(player)));
 }

@@ -7,6 +7,7 @@
 #include "game/pauses/board_background.h"
 #include "game/record/game_state.h"
 #include "game/record/game_tables.h"
+#include "game/record/record_limits.h"
 #include "game/rules/notices.h"
 #include "game/rules/rules_basics.h"
 #include "game/rules/rules_text.h"
@@ -47,6 +48,8 @@ constexpr int16_t kSleepDays = 4;
 constexpr int16_t kBuildingOfferDays = 4;
 constexpr int16_t kDoubleTollDays = 5;
 constexpr int16_t kTollFreeDays = 6;
+// A save made while any of these runs must load.
+static_assert(std::max({kSleepDays, kBuildingOfferDays, kDoubleTollDays, kTollFreeDays}) <= kLongestSpell);
 constexpr int32_t kBirthdayGift = 1000;
 constexpr int32_t kTeaCost = 2000;
 constexpr int32_t kMatchGirlReward = 2000;

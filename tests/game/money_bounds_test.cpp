@@ -78,6 +78,7 @@ TEST_F(MoneyBounds, EveryRuleThatAddsStopsAtTheBoundTheLoadCheckUses) {
     };
     const auto dueMonth = [] {
         GameData.DayCount = 32;  // 1 February 1000
+        GameData.TurnCount = 32 * GameData.PlayerCount;
         GameData.Month = 2;
         GameData.Day = 1;
         GameData.LastInterestDay = 0;
@@ -101,6 +102,7 @@ TEST_F(MoneyBounds, EveryRuleThatAddsStopsAtTheBoundTheLoadCheckUses) {
         {"the start square's subsidy on cash at the bound", 0,
          [&] {
              GameData.DayCount = 9;
+             GameData.TurnCount = 9 * GameData.PlayerCount;
              GameData.CurPlayerNo = 1;
              GameData.Moves[0].Tile = 0;
              GameData.GameLevel = 0;

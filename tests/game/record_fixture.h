@@ -33,8 +33,8 @@ inline T_GameData SoundRecord() {
         T_LandData& land = record.Lands[k];
         std::strcpy(land.LandName, "land");
         land.LandType = k % 2 == 0 ? ltLot : ltGoldLot;
-        land.Owner = k % 5;
-        land.Level = k % 2 == 0 ? 3 : bkMall;
+        land.Owner = k % 4;  // lands 0 and 4 are for sale
+        land.Level = land.Owner == 0 ? 0 : k % 2 == 0 ? 3 : bkMall;
     }
     for (int s = 0; s < kStockSlots; ++s) {
         T_StockData& stock = record.Stocks[s];

@@ -58,6 +58,9 @@ TEST(GameRecordCheck, AcceptsASoundRecord) {
     EXPECT_EQ(CheckGameData(record_test::SoundRecord()), std::nullopt);
     T_GameData fullBoard = record_test::SoundRecord();
     fullBoard.LandCount = 200;
+    for (int k = 5; k < 200; ++k) {
+        std::strcpy(fullBoard.Lands[k].LandName, "land");
+    }
     fullBoard.Moves[0].Tile = 199;
     EXPECT_EQ(CheckGameData(fullBoard), std::nullopt);
 }
@@ -78,6 +81,24 @@ TEST(GameRecordCheck, NamesTheDamagedField) {
         {"Day = 0", [](T_GameData& r) { r.Day = 0; }},
         {"GameLevel = -1", [](T_GameData& r) { r.GameLevel = -1; }},
         {"HistoryCount = 272", [](T_GameData& r) { r.HistoryCount = 272; }},
+        {"HistoryCount = 270", [](T_GameData& r) { r.HistoryCount = 270; }},
+        {"Year = 999", [](T_GameData& r) { r.Year = 999; }},
+        {"DayCount = 0", [](T_GameData& r) { r.DayCount = 0; }},
+        // Three seats make a day of three turns.
+        {"DayCount = 3", [](T_GameData& r) { r.TurnCount = 8; r.DayCount = 3; }},
+        {"LastDay = 2", [](T_GameData& r) { r.LastDay = 2; }},
+        {"LastInterestDay = 2", [](T_GameData& r) { r.LastInterestDay = 2; }},
+        {"BankClosed = -1", [](T_GameData& r) { r.BankClosed = -1; }},
+        {"StockMarketClosed = 3", [](T_GameData& r) { r.StockMarketClosed = 3; }},
+        {"Facing[3] = 10", [](T_GameData& r) { r.Facing[3] = 10; }},
+        {"Players[2].Role = 2", [](T_GameData& r) { r.Players[2].Role = 2; }},
+        {"Players[1].Computer = 2", [](T_GameData& r) { r.Players[1].Computer = 2; }},
+        {"Players[0].StockValue = 1000000001", [](T_GameData& r) { r.Players[0].StockValue = kMoneyLimit + 1; }},
+        {"Status[1].Bankrupt = 2", [](T_GameData& r) { r.Status[1].Bankrupt = 2; }},
+        {"Status[3].Asleep = -1", [](T_GameData& r) { r.Status[3].Asleep = -1; }},
+        {"Status[0].SleepTurns = 7", [](T_GameData& r) { r.Status[0].SleepTurns = 7; }},
+        {"Status[2].TollFreeDays = -1", [](T_GameData& r) { r.Status[2].TollFreeDays = -1; }},
+        {"Status[1].Blocked2 = 1", [](T_GameData& r) { r.Status[1].Blocked2 = 1; }},
         {"LandCount = 0", [](T_GameData& r) { r.LandCount = 0; }},
         {"LandCount = 201", [](T_GameData& r) { r.LandCount = 201; }},
         {"Players[1].Role = 8", [](T_GameData& r) { r.Players[1].Role = 8; }},
@@ -91,9 +112,18 @@ TEST(GameRecordCheck, NamesTheDamagedField) {
         {"Moves[0].Tile = -1", [](T_GameData& r) { r.Moves[0].Tile = -1; }},
         {"Moves[1].Steps = 13", [](T_GameData& r) { r.Moves[1].Steps = 13; }},
         {"Lands[4].Owner = 5", [](T_GameData& r) { r.Lands[4].Owner = 5; }},
+        // Seat 4 is not in play; a bankrupt seat has lost its lands.
+        {"Lands[4].Owner = 4", [](T_GameData& r) { r.Lands[4].Owner = 4; }},
+        {"Lands[3].Owner = 3", [](T_GameData& r) { r.Status[2].Bankrupt = 1; }},
+        // Only plots are owned and built on; a plot nobody owns is bare.
+        {"Lands[2].Owner = 2", [](T_GameData& r) { r.Lands[2].LandType = ltBank; }},
+        {"Lands[0].Level = -1", [](T_GameData& r) { r.Lands[0].LandType = ltChance; r.Lands[0].Level = -1; }},
+        {"Lands[4].Level = 2147483647", [](T_GameData& r) { r.Lands[4].LandType = 0; r.Lands[4].Level = 2147483647; }},
+        {"Lands[0].Level = 1", [](T_GameData& r) { r.Lands[0].Level = 1; }},
         {"Lands[0].Level = 4", [](T_GameData& r) { r.Lands[0].Level = 4; }},
         {"Lands[1].Level = 5", [](T_GameData& r) { r.Lands[1].Level = 5; }},
         {"Lands[3].LandName has no end", [](T_GameData& r) { std::memset(r.Lands[3].LandName, 'n', 20); }},
+        {"Lands[3].LandName is empty", [](T_GameData& r) { r.Lands[3].LandName[0] = 0; }},
         {"Stocks[19].Volatility = 0", [](T_GameData& r) { r.Stocks[19].Volatility = 0; }},
     };
     for (const Damage& damage : cases) {
@@ -150,11 +180,11 @@ TEST(GameRecordCheck, BoundsTakeTheirEdgeAndRefuseWhatLiesPast) {
     }
 }
 
-TEST(GameRecordCheck, IgnoresLandsBehindTheBoardAndLevelsOfOtherSquares) {
+TEST(GameRecordCheck, IgnoresLandsBehindTheBoard) {
     T_GameData record = record_test::SoundRecord();
-    record.Lands[5].Owner = 99;  // behind LandCount
-    record.Lands[2].LandType = ltBank;
-    record.Lands[2].Level = 42;
+    record.Lands[5].Owner = 99;
+    record.Lands[5].LandType = ltBank;
+    record.Lands[5].Level = 42;
     EXPECT_EQ(CheckGameData(record), std::nullopt);
 }
 

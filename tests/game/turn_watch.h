@@ -43,6 +43,7 @@ public:
             // before the dice pause has gone) or the pause of a seat that
             // cannot roll.
             turn_ = {cur_, GameData.Moves[cur_ - 1].Tile, GameData.Moves[cur_ - 1].Steps, freeToRoll_, false};
+            startSeen_ = true;
         }
         if (atArrival_ && turn_.seat == cur_ && UI_Manage->UI_List.Count > objects_) {
             turn_.arrived = true;
@@ -86,7 +87,9 @@ private:
             return;
         }
         ++played_;
-        if (turn_.seat == 0) {
+        if (turn_.seat == 0 && played_ == 1 && !startSeen_) {
+            // A game taken up mid-turn: that turn began before the watch.
+        } else if (turn_.seat == 0) {
             broken_ = who + "the turn was counted without being played";
         } else if (GameData.Status[turn_.seat - 1].Bankrupt == 0) {
             const T_PlayerMove& move = GameData.Moves[turn_.seat - 1];
@@ -113,6 +116,7 @@ private:
     bool atArrival_ = false;
     bool freeToRoll_ = false;
     bool secondPause_ = false;
+    bool startSeen_ = false;
     Turn turn_;
     uint32_t played_ = 0;
     std::string broken_;

@@ -101,6 +101,11 @@ TEST_F(MiniBoardTest, ALoadedGameOnItsFirstDayGetsTheStartingCards) {
         player.CardCount = 1;
     }
     GameData.Status[1].Bankrupt = 1;
+    for (T_LandData& land : GameData.Lands) {
+        if (land.Owner == 2) {  // lost before seat 2 went bankrupt
+            land.Owner = 3;
+        }
+    }
     GameData.Moves[2].Tile = 3;
     GameData.Facing[2] = 4;
     main.StartGame(255);
@@ -120,9 +125,10 @@ TEST_F(MiniBoardTest, ALoadedGameOnItsFirstDayGetsTheStartingCards) {
     EXPECT_EQ(FigureOf(2)->Desc.Speed, FigureSetting);
     EXPECT_EQ(FigureOf(2)->Desc.zero62, 0);
     // A loaded game keeps its lands: the owner changed since still shows.
-    EXPECT_EQ(SpriteAt(Ground_Manage, kLotIndex)->Action, 3);
+    EXPECT_EQ(SpriteAt(Ground_Manage, kLotIndex)->Action, 4);
 
     GameData.DayCount = 2;
+    GameData.TurnCount = 2 * GameData.PlayerCount;
     GameData.Players[0].Cards[0] = 0;
     main.StartGame(255);
     EXPECT_EQ(GameData.Players[0].Cards[0], 0);

@@ -218,7 +218,6 @@ public:
     }
 
     Result Play(const Game& game, const Kept& kept = {}) {
-        const bool checkRules = game.checkRules;
         PrepareGame(game);
         UI_Manage->Clear();
         controller_->StartGame(0);
@@ -227,6 +226,13 @@ public:
             kept.change(record);
             LoadKeptGame(record);
         }
+        return PlayOn(game, kept.frameLimit);
+    }
+
+    // Plays on from the game in GameData (the board screen, if open, gives
+    // way to the runner); frameLimit 0: to the end.
+    Result PlayOn(const Game& game, uint64_t frameLimit) {
+        const bool checkRules = game.checkRules;
         UI_Manage->Clear();
         TurnBusy = 0;
         WaitDice = 0;
@@ -290,7 +296,7 @@ public:
                 result.end = *end;
                 break;
             }
-            if (kept.frameLimit != 0 && result.frames >= kept.frameLimit) {
+            if (frameLimit != 0 && result.frames >= frameLimit) {
                 result.end = End::FrameLimit;
                 break;
             }
