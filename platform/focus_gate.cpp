@@ -6,12 +6,33 @@ namespace platform {
 
 FocusGate::FocusGate(std::function<void()> askForFocus) : askForFocus_(std::move(askForFocus)) {}
 
+bool FocusGate::Damage::Covers(int x, int y) const {
+    if (whole) {
+        return true;
+    }
+    for (const FrameArea& part : parts) {
+        if (x >= part.x && x < part.x + part.width && y >= part.y && y < part.y + part.height) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void FocusGate::PictureShown() {
-    pictureIntact_ = true;
+    damage_ = {.whole = false, .parts = {}};
     awaitingClick_ = false;  // later clicks fall on the picture just shown
 }
 
-void FocusGate::PictureDamaged() { pictureIntact_ = false; }
+void FocusGate::PictureDamaged() {
+    damage_.whole = true;
+    damage_.parts.clear();
+}
+
+void FocusGate::PictureDamaged(const FrameArea& part) {
+    if (!damage_.whole && part.width > 0 && part.height > 0) {
+        damage_.parts.push_back(part);
+    }
+}
 
 void FocusGate::Activate(InputSink& sink) {
     const bool wasActive = active_;
@@ -33,7 +54,7 @@ void FocusGate::Activate(InputSink& sink) {
     }
     // A press that asked for the focus was the activating click already.
     awaitingClick_ = !std::exchange(pressedWhileInactive_, false);
-    intactAtActivation_ = pictureIntact_;
+    damageAtActivation_ = damage_;
 }
 
 void FocusGate::Deactivate(InputSink& sink) {
@@ -53,10 +74,10 @@ void FocusGate::MouseMove(InputSink& sink, int x, int y) {
     sink.OnMouseMove(x, y);
 }
 
-void FocusGate::MouseDown(InputSink& sink, MouseButton button) {
+void FocusGate::MouseDown(InputSink& sink, MouseButton button, int x, int y) {
     if (active_) {
         const bool activating = std::exchange(awaitingClick_, false);
-        Swallowed(button) = activating && !intactAtActivation_;
+        Swallowed(button) = activating && damageAtActivation_.Covers(x, y);
         if (!Swallowed(button)) {
             sink.OnMouseDown(button);
         }
@@ -64,7 +85,7 @@ void FocusGate::MouseDown(InputSink& sink, MouseButton button) {
     }
     askForFocus_();
     pressedWhileInactive_ = true;
-    if (holding_ || !pictureIntact_) {
+    if (holding_ || damage_.Covers(x, y)) {
         Swallowed(button) = true;
         return;
     }

@@ -7,12 +7,14 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <utility>
 
+#include "platform/exposed_part.h"
 #include "platform/focus_gate.h"
 #include "platform/lost_display.h"
 #include "platform/no_display.h"
@@ -88,6 +90,7 @@ public:
             return false;
         }
         EndGameOnLostDisplay(window_.get());
+        WatchExposedParts();
         SDL_RenderSetLogicalSize(renderer_.get(), width, height);
         logicalWidth_ = width;
         logicalHeight_ = height;
@@ -380,8 +383,13 @@ private:
         switch (what) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: gate_.Activate(sink); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: gate_.Deactivate(sink); break;
-        case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
+            // The parts the server asked for are known already.
+            if (!std::exchange(exposedPartSeen_, false)) {
+                gate_.PictureDamaged();
+            }
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESIZED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_MINIMIZED:
@@ -389,6 +397,23 @@ private:
         case SDL_WINDOWEVENT_RESTORED: gate_.PictureDamaged(); break;
         default: break;
         }
+    }
+
+    // A part of the window to draw again, from window to frame pixels.
+    void PartExposed(const SDL_Rect& part) {
+        float left = 0;
+        float top = 0;
+        float right = 0;
+        float bottom = 0;
+        SDL_RenderWindowToLogical(renderer_.get(), part.x, part.y, &left, &top);
+        SDL_RenderWindowToLogical(renderer_.get(), part.x + part.w, part.y + part.h, &right, &bottom);
+        const int x = static_cast<int>(std::floor(left));
+        const int y = static_cast<int>(std::floor(top));
+        gate_.PictureDamaged({.x = x,
+                              .y = y,
+                              .width = static_cast<int>(std::ceil(right)) - x,
+                              .height = static_cast<int>(std::ceil(bottom)) - y});
+        exposedPartSeen_ = true;
     }
 
     // A press on the window while the game is inactive: on an X server
@@ -402,11 +427,13 @@ private:
 
     void Dispatch(const SDL_Event& event, InputSink& sink) {
         MouseButton button{};
+        SDL_Rect exposed{};
         switch (event.type) {
         case SDL_MOUSEMOTION: MouseMove(event.motion.x, event.motion.y, sink); break;
         case SDL_MOUSEBUTTONDOWN:
             if (ToButton(event.button.button, button)) {
-                gate_.MouseDown(sink, button);
+                gate_.MouseDown(sink, button, std::clamp(event.button.x, 0, logicalWidth_ - 1),
+                                std::clamp(event.button.y, 0, logicalHeight_ - 1));
             }
             break;
         case SDL_MOUSEBUTTONUP:
@@ -427,6 +454,12 @@ private:
             gate_.PictureDamaged();
             break;
         case SDL_WINDOWEVENT: WindowEvent(event.window.event, sink); break;
+        case SDL_SYSWMEVENT:
+            if (renderer_ && ExposedPart(event, window_.get(), exposed)) {
+                shown_.Forget();
+                PartExposed(exposed);
+            }
+            break;
         case SDL_QUIT:  // the close button, Alt+F4 or an interrupt
             sink.OnCloseRequest();
             break;
@@ -449,6 +482,9 @@ private:
     static constexpr Uint64 kPlacementWatchMs = 3000;
     Uint64 placementDue_ = 0;  // while non-zero, KeepWindowedPlacement waits for the manager
     ShownFrame shown_;
+    // The server named the parts to draw again before SDL's own note that
+    // the window was exposed.
+    bool exposedPartSeen_ = false;
     FocusGate gate_{[this] { AskForFocus(); }};
 };
 

@@ -22,14 +22,20 @@ public:
 };
 
 // Each step is one thing the window reports: "shown" (a frame on screen),
-// "damaged" (uncovered, resized), "gained"/"lost" (the focus), "move",
-// "down", "up", "down R", "up R", "key".
+// "damaged" (the whole picture: shown again, resized), "exposed here" /
+// "exposed elsewhere" (a part uncovered: the one the presses fall on, or
+// another), "gained"/"lost" (the focus), "move", "down", "up", "down R",
+// "up R", "key". Presses fall at 10,20.
 void Feed(FocusGate& gate, LogSink& sink, const std::vector<std::string>& steps) {
     for (const std::string& step : steps) {
         if (step == "shown") {
             gate.PictureShown();
         } else if (step == "damaged") {
             gate.PictureDamaged();
+        } else if (step == "exposed here") {
+            gate.PictureDamaged({.x = 0, .y = 15, .width = 11, .height = 10});
+        } else if (step == "exposed elsewhere") {
+            gate.PictureDamaged({.x = 11, .y = 21, .width = 200, .height = 100});
         } else if (step == "gained") {
             gate.Activate(sink);
         } else if (step == "lost") {
@@ -37,7 +43,7 @@ void Feed(FocusGate& gate, LogSink& sink, const std::vector<std::string>& steps)
         } else if (step == "move") {
             gate.MouseMove(sink, 10, 20);
         } else if (step == "down" || step == "down R") {
-            gate.MouseDown(sink, step == "down" ? MouseButton::Left : MouseButton::Right);
+            gate.MouseDown(sink, step == "down" ? MouseButton::Left : MouseButton::Right, 10, 20);
         } else if (step == "up" || step == "up R") {
             gate.MouseUp(sink, step == "up" ? MouseButton::Left : MouseButton::Right);
         } else if (step == "key") {
@@ -86,6 +92,21 @@ TEST(FocusGateTest, LetsTheActivatingClickActOnlyWhereItFellOnTheGamesPicture) {
          {"shown", "lost", "damaged", "down", "gained", "up", "down", "up"},
          {"inactive", "active", "down", "up"},
          1},
+        {"a click on the part uncovered while inactive only brings the game back",
+         {"shown", "lost", "exposed here", "down", "up", "gained", "down", "up"},
+         {"inactive", "active", "down", "up"},
+         1},
+        // A manager that brings the window to the front on the press, which
+        // uncovers another part of it, and passes the press on before the
+        // focus.
+        {"a click beside the part uncovered acts",
+         {"shown", "lost", "exposed elsewhere", "down", "up", "gained"},
+         {"inactive", "active", "down", "up"},
+         1},
+        {"before the first frame no part is whole",
+         {"exposed elsewhere", "lost", "down", "up", "gained", "down", "up"},
+         {"inactive", "active", "down", "up"},
+         1},
         {"a click held when the focus went elsewhere never acts",
          {"shown", "lost", "down", "up", "lost", "gained", "shown", "down", "up"},
          {"inactive", "inactive", "active", "down", "up"},
@@ -93,6 +114,14 @@ TEST(FocusGateTest, LetsTheActivatingClickActOnlyWhereItFellOnTheGamesPicture) {
         // A window manager: the focus comes first, then the click.
         {"the click that brought the game to the front acts",
          {"shown", "lost", "gained", "damaged", "down", "up"},
+         {"inactive", "active", "down", "up"},
+         0},
+        {"also beside a part uncovered before the focus came",
+         {"shown", "lost", "exposed elsewhere", "gained", "exposed here", "down", "up"},
+         {"inactive", "active", "down", "up"},
+         0},
+        {"but not on that part",
+         {"shown", "lost", "exposed here", "gained", "down", "up", "shown", "down", "up"},
          {"inactive", "active", "down", "up"},
          0},
         {"unless the picture was spoilt while the game was inactive",

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # On a bare X server (no window manager) Pathsweep's window takes the focus
-# and closes, leaving the game inactive. A click on the game's window makes
-# it active again; that click fell on a picture the game had not redrawn, so
-# it does not act, and it is not acted on later either when the focus
-# changes from outside. The next click on New acts. Pictures stay in
-# focus_shots/ in the current (build) folder.
+# and closes, leaving the game inactive and the small part of its window
+# Pathsweep covered without a picture. One click on New, which Pathsweep
+# never covered, makes the game active again and acts: the press reaches
+# the game before the focus does, and is held until the focus comes.
+# Pictures stay in focus_shots/ in the current (build) folder.
 # Usage: focus_smoke.sh <Vorn01> <Pathsweep> <screen_match>   (run from the build folder)
 set -u
 
@@ -35,15 +35,7 @@ game_focused && fail "Pathsweep's window did not take the focus; nothing to test
 
 click_new
 wait_for 10 game_focused || fail "a click on the game's window did not bring the focus back"
-sleep 2
-frame_passes 2_activated looks_like_title || fail "the activating click acted (see $shots/2_activated.png)"
-xdotool windowfocus "$(game_window)"
-sleep 2
-frame_passes 3_refocused looks_like_title ||
-    fail "the click made while inactive acted after a focus change (see $shots/3_refocused.png)"
-
-click_new
-wait_for 20 off_title 4_new || fail "a click on New in the active game did nothing (see $shots/4_new.png)"
+wait_for 20 off_title 2_new || fail "one click on New in the inactive game did not act (see $shots/2_new.png)"
 
 running "$game_pid" || fail "the game ended on its own"
 echo "focus smoke test passed"

@@ -6,7 +6,7 @@
 # full screen, window) bring the window back to exactly where it was each
 # time; a move made half a second after a round trip stays; and once
 # another program has taken the focus, one click on a button of the game's
-# window both brings the game back and acts (openbox). Pictures stay in
+# window both brings the game back and acts. Pictures stay in
 # window_manager_shots_<manager>/ in the current (build) folder.
 # Usage: window_manager_smoke.sh <Vorn01> <screen_match> <openbox|fluxbox>
 #        (run from the build folder)
@@ -135,15 +135,8 @@ sleep 4
 wait_for_screen_title() { wait_for 10 window_passes 2_window is_title; }
 wait_for_screen_title || fail "the title does not show in the window (see $shots/2_window.png)"
 
-# The click that brings the game back is checked under openbox; under
-# fluxbox it does not act yet (a fault of its own, not of the placement).
-if [ "$manager" != openbox ]; then
-    running "$game_pid" || fail "the game ended on its own"
-    echo "window manager smoke test passed ($manager)"
-    exit 0
-fi
-
-# Another program takes the focus; it stands beside the game's window.
+# Another program takes the focus; it stands beside the game's window, over
+# a corner of it, so bringing the game to the front uncovers that corner.
 xlogo -geometry 150x150+860+600 &
 other_focused() {
     local focused

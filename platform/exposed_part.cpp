@@ -1,0 +1,26 @@
+#include "platform/exposed_part.h"
+
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+
+namespace platform {
+
+void WatchExposedParts() { SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE); }
+
+bool ExposedPart(const SDL_Event& event, SDL_Window* window, SDL_Rect& out) {
+    if (event.type != SDL_SYSWMEVENT || event.syswm.msg == nullptr || window == nullptr ||
+        event.syswm.msg->subsystem != SDL_SYSWM_X11) {
+        return false;
+    }
+    const XEvent& x11 = event.syswm.msg->msg.x11.event;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (x11.type != Expose || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11 ||
+        x11.xexpose.window != info.info.x11.window) {
+        return false;
+    }
+    out = {x11.xexpose.x, x11.xexpose.y, x11.xexpose.width, x11.xexpose.height};
+    return true;
+}
+
+}  // namespace platform
