@@ -34,17 +34,44 @@ int OnConnectionLost(Display* /*display*/) {
 // at its next frame like any other time it is closed.
 void KeepRunningToShutDown(Display* /*display*/, void* /*unused*/) {}
 
-// The handler SDL (or Xlib) had for protocol errors.
+// The game's own connection to the display, once its window is open.
+Display* gameDisplay = nullptr;
+
+// The handler SDL (or Xlib) had for protocol errors: it prints the error and
+// ends the process.
 XErrorHandler protocolErrorHandler = nullptr;
 
-// Calls still under way when the connection broke (the renderer's last
-// presentation, say) report errors of their own; they would end the
-// process before it has shut down.
+// The name Xlib knows for a core request; an extension's request has none
+// it could give without asking the server.
+void RequestName(Display* display, int requestCode, char* name, int size) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%d", requestCode);
+    XGetErrorDatabaseText(display, "XRequest", number, "unnamed", name, size);
+}
+
+// A request the server refuses on the game's connection (asking for the
+// focus for a window the manager has just hidden, say) costs that request
+// alone: the game notes it and plays on rather than ending and losing the
+// game in progress. Calls still under way when the connection broke (the
+// renderer's last presentation, say) report errors of their own; those are
+// not worth a word. Errors on any other connection, or in a helper process
+// SDL forked, go to the handler that was there before.
 int OnProtocolError(Display* display, XErrorEvent* event) {
-    if (lost || protocolErrorHandler == nullptr) {
+    if (lost) {
         return 0;
     }
-    return protocolErrorHandler(display, event);
+    if (display == gameDisplay && ::getpid() == gamePid) {
+        char error[128];
+        XGetErrorText(display, event->error_code, error, sizeof error);
+        char request[128];
+        RequestName(display, event->request_code, request, sizeof request);
+        std::fprintf(stderr,
+                     "The X server refused a request and the game carries on: request %s (code %d.%d), error %s "
+                     "(code %d).\n",
+                     request, event->request_code, event->minor_code, error, event->error_code);
+        return 0;
+    }
+    return protocolErrorHandler != nullptr ? protocolErrorHandler(display, event) : 0;
 }
 
 }  // namespace
@@ -60,8 +87,12 @@ void EndGameOnLostDisplay(SDL_Window* window) {
     SDL_VERSION(&info.version);
     if (window != nullptr && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
         XSetIOErrorExitHandler(info.info.x11.display, &KeepRunningToShutDown, nullptr);
-        if (protocolErrorHandler == nullptr) {
-            protocolErrorHandler = XSetErrorHandler(&OnProtocolError);
+        gameDisplay = info.info.x11.display;
+        // SDL sets a handler of its own for a while around some calls and
+        // then puts back the one it found: this one, once it is set.
+        const XErrorHandler previous = XSetErrorHandler(&OnProtocolError);
+        if (previous != &OnProtocolError) {
+            protocolErrorHandler = previous;
         }
     }
 }

@@ -417,11 +417,15 @@ private:
     }
 
     // A press on the window while the game is inactive: on an X server
-    // without a window manager nothing else gives the focus back.
+    // without a window manager nothing else gives the focus back. A window
+    // the manager has just hidden cannot take the focus, so it is not asked
+    // for.
     void AskForFocus() {
         if (window_) {
             SDL_RaiseWindow(window_.get());
-            SDL_SetWindowInputFocus(window_.get());
+            if (MayTakeFocus(window_.get())) {
+                SDL_SetWindowInputFocus(window_.get());
+            }
         }
     }
 

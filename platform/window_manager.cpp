@@ -177,6 +177,16 @@ bool ReadShownWindow(SDL_Window* window, ShownWindow& out) {
     return true;
 }
 
+bool MayTakeFocus(SDL_Window* window) {
+    X11Window x11;
+    if (!ToX11(window, x11)) {
+        return true;
+    }
+    const CaughtErrors caught(x11.display);
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(x11.display, x11.window, &attributes) != 0 && attributes.map_state == IsViewable;
+}
+
 bool MoveShownWindow(SDL_Window* window, int x, int y, int width, int height) {
     X11Window x11;
     if (!ToX11(window, x11) || width <= 0 || height <= 0) {

@@ -44,6 +44,13 @@ struct ShownWindow {
 // False when the window is not on an X server (or has gone).
 bool ReadShownWindow(SDL_Window* window, ShownWindow& out);
 
+// Whether the window can be given the input focus now. On an X server only
+// a viewable window can take it: a window whose frame the manager has
+// unmapped (on another workspace, say) is mapped yet not viewable, and the
+// server refuses to focus it. True on other video systems, which decide
+// that for themselves.
+bool MayTakeFocus(SDL_Window* window);
+
 // Asks for the window's picture area to stand at x, y with the given size.
 // A manager places the frame where it is asked, so the request is made for
 // the frame: the picture area's place less its offset inside the frame,

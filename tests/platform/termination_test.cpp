@@ -9,23 +9,11 @@
 #include <chrono>
 #include <thread>
 
+#include "support/reaped.h"
+
 namespace {
 
 using namespace std::chrono_literals;
-
-// Waits up to two seconds for a child process to end; false (and the child
-// killed) when it does not.
-bool Reaped(pid_t child, int& status) {
-    for (int i = 0; i < 200; ++i) {
-        if (::waitpid(child, &status, WNOHANG) == child) {
-            return true;
-        }
-        std::this_thread::sleep_for(10ms);
-    }
-    ::kill(child, SIGKILL);
-    ::waitpid(child, &status, 0);
-    return false;
-}
 
 // SDL shows an error box from a process of its own, forked from the game
 // with the termination signals blocked; the box's call returns only once
@@ -44,7 +32,7 @@ TEST(TerminationTest, SignalEndsTheHelperOfAnOpenBoxAndAsksTheGameToEnd) {
     {
         const platform::OpenBoxScope box;
         ::kill(::getpid(), SIGTERM);
-        ASSERT_TRUE(Reaped(helper, status)) << "the box's helper was left running";
+        ASSERT_TRUE(test_support::Reaped(helper, 2s, status)) << "the box's helper was left running";
     }
     EXPECT_TRUE(WIFSIGNALED(status));
     EXPECT_TRUE(platform::TerminationRequested());

@@ -1,0 +1,304 @@
+// The real SDL window on a virtual X server each test starts for itself:
+// what the game does with requests the server refuses, and when it asks for
+// the focus. Everything that opens the display runs in a forked child, so a
+// process that the X library ends is seen as such and the test runner goes
+// on.
+
+#include <gtest/gtest.h>
+// The X library's names (None, Bool, ...) are macros that gtest's headers
+// must not see.
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/lost_display.h"
+#include "platform/platform.h"
+#include "platform/window_manager.h"
+#include "support/reaped.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// The process ends with its parent, so that nothing outlives a test runner
+// that was killed (a timeout, say).
+void EndWithParent(pid_t parent) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) {
+        ::_exit(1);
+    }
+}
+
+// Reads the descriptor until its writers have closed it or <limit> passed.
+std::string ReadAll(int fd, Clock::duration limit) {
+    std::string text;
+    const Clock::time_point end = Clock::now() + limit;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+        pollfd ready{fd, POLLIN, 0};
+        if (left <= 0 || ::poll(&ready, 1, static_cast<int>(left)) <= 0) {
+            return text;
+        }
+        char buffer[512];
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count <= 0) {
+            return text;
+        }
+        text.append(buffer, static_cast<size_t>(count));
+    }
+}
+
+// A virtual X server on a display it picks itself, killed with the object.
+// Its display name is empty, and why in failure, when it did not start.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int pipeFds[2];
+        if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
+            failure_ = "no pipe for the display number";
+            return;
+        }
+        const pid_t parent = ::getpid();
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            EndWithParent(parent);
+            ::dup2(pipeFds[1], 9);  // the copy is left open across exec
+            const int quiet = ::open("/dev/null", O_WRONLY);
+            ::dup2(quiet, 1);
+            ::dup2(quiet, 2);
+            ::execlp("Xvfb", "Xvfb", "-displayfd", "9", "-noreset", "-nolisten", "tcp", "-screen", "0", "640x480x24",
+                     static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(pipeFds[1]);
+        const std::string number = ReadAll(pipeFds[0], 30s);
+        ::close(pipeFds[0]);
+        if (!number.empty() && number.back() == '\n') {
+            name_ = ":" + number.substr(0, number.size() - 1);
+            return;
+        }
+        int status = 0;
+        const bool ended = pid_ > 0 && test_support::Reaped(pid_, 5s, status);
+        pid_ = -1;
+        failure_ = ended && WIFEXITED(status) && WEXITSTATUS(status) == 127
+                       ? "Xvfb is not installed (scripts/install_packages.sh game tests installs it)"
+                       : "the virtual X server did not start";
+    }
+    ~VirtualDisplay() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            int status = 0;
+            test_support::Reaped(pid_, 5s, status);
+        }
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    const std::string& Name() const { return name_; }
+    const std::string& Failure() const { return failure_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string name_;
+    std::string failure_;
+};
+
+// How a child that used the display ended, and what it wrote to stderr.
+struct ChildRun {
+    bool ended = false;  // by itself, in time
+    int status = 0;
+    std::string errors;
+};
+
+// Runs <body> in a child process on the display with SDL's X11 video; the
+// child's exit status is what <body> returns, unless something ends it
+// sooner.
+ChildRun RunOnDisplay(const std::string& display, const std::function<int()>& body) {
+    ChildRun run;
+    int pipeFds[2];
+    if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
+        return run;
+    }
+    const pid_t parent = ::getpid();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        EndWithParent(parent);
+        ::dup2(pipeFds[1], 2);
+        ::setenv("DISPLAY", display.c_str(), 1);
+        ::setenv("SDL_VIDEODRIVER", "x11", 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ::_exit(body());
+    }
+    ::close(pipeFds[1]);
+    if (child < 0) {
+        ::close(pipeFds[0]);
+        return run;
+    }
+    run.errors = ReadAll(pipeFds[0], 30s);
+    ::close(pipeFds[0]);
+    run.ended = test_support::Reaped(child, 5s, run.status);
+    return run;
+}
+
+bool ExitedWith(const ChildRun& run, int code) {
+    return run.ended && WIFEXITED(run.status) && WEXITSTATUS(run.status) == code;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The game's window, opened as the game opens it, and the connection SDL
+// holds to the display for it.
+struct GameWindow {
+    SDL_Window* window = nullptr;
+    Display* display = nullptr;
+    Window xwindow = None;
+};
+
+bool OpenGameWindow(GameWindow& out) {
+    if (!platform::UseSdlBackend() || !platform::CurrentBackend().OpenWindow("Vorn", 320, 240, false)) {
+        return false;
+    }
+    out.window = static_cast<SDL_Window*>(platform::CurrentBackend().NativeWindow());
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (out.window == nullptr || !SDL_GetWindowWMInfo(out.window, &info) || info.subsystem != SDL_SYSWM_X11) {
+        return false;
+    }
+    out.display = info.info.x11.display;
+    out.xwindow = info.info.x11.window;
+    return true;
+}
+
+// Asks the server to focus a window that is not mapped, which it refuses
+// (BadMatch), and waits for its answer.
+void RequestTheServerRefuses(Display* display) {
+    const Window unmapped = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10, 0, 0, 0);
+    XSetInputFocus(display, unmapped, RevertToNone, CurrentTime);
+    XSync(display, False);
+    XDestroyWindow(display, unmapped);
+    XSync(display, False);
+}
+
+constexpr int kCarriedOn = 42;
+constexpr int kNoWindow = 43;
+
+class ProtocolErrorOnXServer : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(Xvfb().Failure().empty()) << Xvfb().Failure(); }
+    const VirtualDisplay& Xvfb() const { return xvfb_; }
+
+private:
+    VirtualDisplay xvfb_;
+};
+
+// A request the server refuses on the game's own connection is reported in
+// one line and the game plays on, also after a call that set a handler of
+// its own for a while and put back the game's.
+TEST_F(ProtocolErrorOnXServer, RefusedRequestOnGameConnectionIsReportedAndGamePlaysOn) {
+    const ChildRun run = RunOnDisplay(Xvfb().Name(), [] {
+        GameWindow game;
+        if (!OpenGameWindow(game)) {
+            return kNoWindow;
+        }
+        RequestTheServerRefuses(game.display);
+        platform::WindowManagerOf(game.window);  // catches errors of its own while it reads
+        RequestTheServerRefuses(game.display);
+        return kCarriedOn;
+    });
+    EXPECT_TRUE(ExitedWith(run, kCarriedOn)) << "the game ended on a refused request; it said:\n" << run.errors;
+    const std::vector<std::string> lines = Lines(run.errors);
+    ASSERT_EQ(lines.size(), 2u) << run.errors;
+    for (const std::string& line : lines) {
+        EXPECT_NE(line.find("carries on"), std::string::npos) << line;
+        EXPECT_NE(line.find("X_SetInputFocus (code 42.0)"), std::string::npos) << line;
+        EXPECT_NE(line.find("BadMatch"), std::string::npos) << line;
+        EXPECT_NE(line.find("(code 8)"), std::string::npos) << line;
+    }
+}
+
+// A process the game forks (SDL shows its error boxes from one) opens a
+// connection of its own: its errors keep the handling it had, which reports
+// them and ends that process.
+TEST_F(ProtocolErrorOnXServer, ForkedHelperKeepsItsOwnHandling) {
+    const ChildRun run = RunOnDisplay(Xvfb().Name(), [] {
+        GameWindow game;
+        if (!OpenGameWindow(game)) {
+            return kNoWindow;
+        }
+        const pid_t helper = ::fork();
+        if (helper == 0) {
+            Display* own = XOpenDisplay(nullptr);
+            if (own == nullptr) {
+                ::_exit(kNoWindow);
+            }
+            RequestTheServerRefuses(own);
+            ::_exit(kCarriedOn);
+        }
+        int status = 0;
+        if (helper < 0 || !test_support::Reaped(helper, 10s, status) || !WIFEXITED(status)) {
+            return kNoWindow;
+        }
+        return WEXITSTATUS(status);
+    });
+    EXPECT_TRUE(ExitedWith(run, 1)) << "status " << run.status << "; it said:\n" << run.errors;
+    EXPECT_NE(run.errors.find("X_SetInputFocus"), std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find("carries on"), std::string::npos) << run.errors;
+}
+
+// The game asks for the focus only for a window the server can focus: one
+// that is viewable, not one the manager hid by unmapping its frame.
+TEST(FocusOnXServer, OnlyViewableWindowMayTakeFocus) {
+    const VirtualDisplay xvfb;
+    ASSERT_TRUE(xvfb.Failure().empty()) << xvfb.Failure();
+    struct Case {
+        const char* window;
+        int expected;  // the child's status: 1 may take the focus, 0 not
+        std::function<void(const GameWindow&)> arrange;
+    };
+    const Case cases[] = {
+        {"shown", 1, [](const GameWindow&) {}},
+        {"hidden", 0, [](const GameWindow& game) { SDL_HideWindow(game.window); }},
+        {"in an unmapped frame", 0,
+         [](const GameWindow& game) {
+             const Window frame =
+                 XCreateSimpleWindow(game.display, DefaultRootWindow(game.display), 0, 0, 400, 300, 0, 0, 0);
+             XReparentWindow(game.display, game.xwindow, frame, 10, 20);
+             XMapWindow(game.display, game.xwindow);
+         }},
+    };
+    for (const Case& c : cases) {
+        const ChildRun run = RunOnDisplay(xvfb.Name(), [&c] {
+            GameWindow game;
+            if (!OpenGameWindow(game)) {
+                return kNoWindow;
+            }
+            c.arrange(game);
+            XSync(game.display, False);
+            return platform::MayTakeFocus(game.window) ? 1 : 0;
+        });
+        EXPECT_TRUE(ExitedWith(run, c.expected)) << c.window << ": status " << run.status << "\n" << run.errors;
+    }
+}
+
+}  // namespace
