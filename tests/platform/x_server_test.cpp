@@ -202,6 +202,7 @@ void RequestTheServerRefuses(Display* display) {
 
 constexpr int kCarriedOn = 42;
 constexpr int kNoWindow = 43;
+constexpr int kHelperEnded = 44;
 
 class ProtocolErrorOnXServer : public testing::Test {
 protected:
@@ -256,12 +257,12 @@ TEST_F(ProtocolErrorOnXServer, ForkedHelperKeepsItsOwnHandling) {
             ::_exit(kCarriedOn);
         }
         int status = 0;
-        if (helper < 0 || !test_support::Reaped(helper, 10s, status) || !WIFEXITED(status)) {
+        if (helper < 0 || !test_support::Reaped(helper, 10s, status)) {
             return kNoWindow;
         }
-        return WEXITSTATUS(status);
+        return WIFEXITED(status) && WEXITSTATUS(status) == kCarriedOn ? kCarriedOn : kHelperEnded;
     });
-    EXPECT_TRUE(ExitedWith(run, 1)) << "status " << run.status << "; it said:\n" << run.errors;
+    EXPECT_TRUE(ExitedWith(run, kHelperEnded)) << "status " << run.status << "; it said:\n" << run.errors;
     EXPECT_NE(run.errors.find("X_SetInputFocus"), std::string::npos) << run.errors;
     EXPECT_EQ(run.errors.find("carries on"), std::string::npos) << run.errors;
 }
