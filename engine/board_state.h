@@ -11,12 +11,14 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/draw.h"
 #include "engine/man_format.h"
 #include "engine/map_format.h"
 #include "engine/vx.h"
+#include "platform/files.h"
 
 namespace vx::board {
 
@@ -64,6 +66,9 @@ struct Sprite {
 struct BoardState {
     bool hasMap = false;
     vxfmt::MapFile map;
+    // The version of the file `map` was read from; nullopt while no map is
+    // loaded. The map is never changed after it is read.
+    std::optional<platform::FileStamp> mapStamp;
 
     std::vector<std::unique_ptr<vxfmt::ManFile>> mans;  // man number = index + 1
     std::map<int32_t, std::unique_ptr<Figure>> figures;

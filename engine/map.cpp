@@ -97,11 +97,19 @@ int32_t zo_Load_Map(const char* path) {
     vx::board::BoardState& board = Board();
     // The new board starts empty of effects; figures and sprites are the
     // game's to remove, and man files, item managers and the library stay.
+    // The view starts over whether or not the file is read again.
     board.instances.clear();
-    board.hasMap = false;
-    board.map = vxfmt::MapFile{};
     board.snapView = true;
     board.viewX = board.viewY = 0;
+    // The stamp is taken before the read: a file that changes during the
+    // read differs from it and is read again next time. A file changed just
+    // now has no stamp and is always read.
+    const std::optional<platform::FileStamp> stamp =
+        path != nullptr ? platform::SettledFileStamp(path) : std::nullopt;
+    if (board.hasMap && stamp.has_value() && stamp == board.mapStamp) return 1;
+    board.hasMap = false;
+    board.mapStamp.reset();
+    board.map = vxfmt::MapFile{};  // the old ground is freed before the new one is read
     std::vector<uint8_t> bytes;
     if (!vx::board::ReadContentFile(path, bytes)) return 0;
     std::string reason;
@@ -110,6 +118,7 @@ int32_t zo_Load_Map(const char* path) {
         return 0;
     }
     board.hasMap = true;
+    board.mapStamp = stamp;
     return 1;
 }
 

@@ -192,6 +192,13 @@ static_assert(offsetof(AniRecord, Flags) == 0);
 constexpr uint16_t kAniPlayOnce = 0x80;
 
 // Map
+// Makes the map file the board: 1 on success, 0 for a missing or refused
+// file (the board then has no map). Either way the board starts empty of
+// effects with the view at its top-left, ready to jump to the focused figure.
+// A file that has not changed since it became the board (the same file, its
+// size and times as they were, and last changed more than a second before it
+// was read) is not read again: a game on the same board loads without
+// reading megabytes of ground.
 int32_t zo_Load_Map(const char* path);
 void zo_Get_Map_Block_Data(int32_t* blocksAcross, int32_t* blocksDown, int32_t* blockWidth,
                            int32_t* blockHeight);

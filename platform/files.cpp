@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -220,6 +221,29 @@ std::string SystemPath(const std::string& gamePath) { return Absolute(ResolvePat
 bool FileExists(const std::string& gamePath) {
     struct stat info {};
     return ::stat(ResolvePath(gamePath).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::optional<FileStamp> SettledFileStamp(const std::string& gamePath) {
+    constexpr int64_t kNsPerSecond = 1'000'000'000;
+    const auto nanoseconds = [](const timespec& time) { return int64_t{time.tv_sec} * kNsPerSecond + time.tv_nsec; };
+    timespec now {};
+    struct stat info {};
+    if (::clock_gettime(CLOCK_REALTIME, &now) != 0 || ::stat(ResolvePath(gamePath).c_str(), &info) != 0 ||
+        !S_ISREG(info.st_mode)) {
+        return std::nullopt;
+    }
+    const FileStamp stamp{.device = static_cast<uint64_t>(info.st_dev),
+                          .inode = static_cast<uint64_t>(info.st_ino),
+                          .size = static_cast<int64_t>(info.st_size),
+                          .modifiedNs = nanoseconds(info.st_mtim),
+                          .changedNs = nanoseconds(info.st_ctim)};
+    // A time ahead of the clock (a file from a machine whose clock runs
+    // ahead) is not settled either.
+    const int64_t settledBefore = nanoseconds(now) - kNsPerSecond;
+    if (stamp.modifiedNs > settledBefore || stamp.changedNs > settledBefore) {
+        return std::nullopt;
+    }
+    return stamp;
 }
 
 std::vector<uint8_t> ReadWholeFile(const std::string& gamePath) {

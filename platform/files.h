@@ -8,6 +8,7 @@
 // XDG locations, movable by environment settings.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,26 @@ std::string SystemPath(const std::string& gamePath);
 
 // True for an existing regular file (a directory does not count).
 bool FileExists(const std::string& gamePath);
+
+// What tells one version of a regular file from another: which file it is on
+// which device, its size and the times its contents and its entry last
+// changed (in nanoseconds). A file replaced, rewritten or cut short gets
+// another stamp.
+struct FileStamp {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    int64_t size = 0;
+    int64_t modifiedNs = 0;
+    int64_t changedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the regular file a game path names, when its contents and its
+// entry last changed more than a second ago; nullopt when there is no regular
+// file there or it changed just now. The file system keeps times in ticks of
+// a few milliseconds: a file changed just now could change again within the
+// same tick, keeping its size, and its stamp would not show it.
+std::optional<FileStamp> SettledFileStamp(const std::string& gamePath);
 
 // Reads a whole file. Throws InOutError when it is missing or unreadable; its
 // path is the SystemPath.
