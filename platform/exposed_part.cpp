@@ -3,20 +3,19 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
+#include "platform/x11_window.h"
+
 namespace platform {
 
 void WatchExposedParts() { SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE); }
 
 bool ExposedPart(const SDL_Event& event, SDL_Window* window, SDL_Rect& out) {
-    if (event.type != SDL_SYSWMEVENT || event.syswm.msg == nullptr || window == nullptr ||
-        event.syswm.msg->subsystem != SDL_SYSWM_X11) {
+    if (event.type != SDL_SYSWMEVENT || event.syswm.msg == nullptr || event.syswm.msg->subsystem != SDL_SYSWM_X11) {
         return false;
     }
     const XEvent& x11 = event.syswm.msg->msg.x11.event;
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (x11.type != Expose || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11 ||
-        x11.xexpose.window != info.info.x11.window) {
+    X11Window game;
+    if (x11.type != Expose || !ToX11(window, game) || x11.xexpose.window != game.window) {
         return false;
     }
     out = {x11.xexpose.x, x11.xexpose.y, x11.xexpose.width, x11.xexpose.height};

@@ -1,7 +1,6 @@
 #include "platform/lost_display.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <unistd.h>
 
@@ -9,6 +8,7 @@
 #include <cstdio>
 
 #include "platform/termination.h"
+#include "platform/x11_window.h"
 
 namespace platform {
 
@@ -83,11 +83,10 @@ void EndGameOnLostDisplay(SDL_Window* window) {
     }
     gamePid = ::getpid();
     XSetIOErrorHandler(&OnConnectionLost);
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (window != nullptr && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
-        XSetIOErrorExitHandler(info.info.x11.display, &KeepRunningToShutDown, nullptr);
-        gameDisplay = info.info.x11.display;
+    X11Window x11;
+    if (ToX11(window, x11)) {
+        XSetIOErrorExitHandler(x11.display, &KeepRunningToShutDown, nullptr);
+        gameDisplay = x11.display;
         // SDL sets a handler of its own for a while around some calls and
         // then puts back the one it found: this one, once it is set.
         const XErrorHandler previous = XSetErrorHandler(&OnProtocolError);

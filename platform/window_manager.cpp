@@ -1,11 +1,11 @@
 #include "platform/window_manager.h"
 
-#include <SDL.h>
-#include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <vector>
+
+#include "platform/x11_window.h"
 
 namespace platform {
 
@@ -33,21 +33,6 @@ private:
     Display* display_;
     XErrorHandler previous_ = nullptr;
 };
-
-struct X11Window {
-    Display* display = nullptr;
-    Window window = None;
-};
-
-bool ToX11(SDL_Window* window, X11Window& out) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
-        return false;
-    }
-    out = {info.info.x11.display, info.info.x11.window};
-    return true;
-}
 
 // The 32-bit items of a window's property of the given type; empty when it
 // has none.

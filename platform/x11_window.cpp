@@ -1,0 +1,18 @@
+#include "platform/x11_window.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+namespace platform {
+
+bool ToX11(SDL_Window* window, X11Window& out) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
+        return false;
+    }
+    out = {info.info.x11.display, info.info.x11.window};
+    return true;
+}
+
+}  // namespace platform
