@@ -37,6 +37,7 @@ struct WindowPlacement {
     int y = 0;
     int width = 0;
     int height = 0;
+    bool operator==(const WindowPlacement&) const = default;
 };
 
 // The desktop mode as the display routines see it.

@@ -303,7 +303,7 @@ private:
     WindowPlacement ShownPlacement() const {
         ShownWindow shown;
         if (ReadShownWindow(window_.get(), shown)) {
-            return {.x = shown.x, .y = shown.y, .width = shown.width, .height = shown.height};
+            return shown.area;
         }
         WindowPlacement placement;
         SDL_GetWindowPosition(window_.get(), &placement.x, &placement.y);
@@ -356,8 +356,7 @@ private:
             return;
         }
         placementDue_ = 0;
-        if (shown.x != windowed_.x || shown.y != windowed_.y || shown.width != windowed_.width ||
-            shown.height != windowed_.height) {
+        if (shown.area != windowed_) {
             ApplyWindowedPlacement();
         }
     }

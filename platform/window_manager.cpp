@@ -147,12 +147,12 @@ bool ReadShownWindow(SDL_Window* window, ShownWindow& out) {
     Window child = None;
     const Window top = TopLevel(x11.display, x11.window);
     if (top == None || XGetWindowAttributes(x11.display, x11.window, &attributes) == 0 ||
-        XTranslateCoordinates(x11.display, x11.window, DefaultRootWindow(x11.display), 0, 0, &out.x, &out.y, &child) ==
-            0) {
+        XTranslateCoordinates(x11.display, x11.window, DefaultRootWindow(x11.display), 0, 0, &out.area.x, &out.area.y,
+                              &child) == 0) {
         return false;
     }
-    out.width = attributes.width;
-    out.height = attributes.height;
+    out.area.width = attributes.width;
+    out.area.height = attributes.height;
     out.framed = false;
     XWindowAttributes frame;
     if (top != x11.window && XGetWindowAttributes(x11.display, top, &frame) != 0) {

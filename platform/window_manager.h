@@ -7,6 +7,8 @@
 // none for the moves they make, and SDL's frame sizes come from a property
 // that some managers never set.
 
+#include "platform/platform.h"
+
 struct SDL_Window;
 
 namespace platform {
@@ -29,12 +31,10 @@ enum class WindowManager {
 // shown); one that does not is told by the frame it put around the window.
 WindowManager WindowManagerOf(SDL_Window* window);
 
-// The window's picture area on the display, as the server shows it now.
+// The window as the server shows it now.
 struct ShownWindow {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
+    // The picture area's place and size on the display.
+    WindowPlacement area;
     // A manager's frame surrounds the picture area.
     bool framed = false;
     // The window is in the manager's full-screen state (_NET_WM_STATE).
