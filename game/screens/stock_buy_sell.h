@@ -2,8 +2,9 @@
 // T_StockBuySell: the trading keypad over the stock market. The person types
 // how many shares of the market's selected company to buy or to sell; the
 // entry never passes what the deposit pays for (buying) or what the seat
-// holds and the deposit has room to take the proceeds of (selling). Confirm trades and closes, cancel just closes. Purchases
-// update the average cost paid; sales of the last share clear it.
+// holds and the deposit has room to take the proceeds of (selling). Confirm
+// trades and closes, cancel just closes. Purchases update the average cost
+// paid; sales of the last share clear it.
 
 #include <array>
 #include <cstdint>
