@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,8 +22,11 @@
 #include "frame/text.h"
 #include "platform/files.h"
 #include "platform/headless.h"
+#include "support/read_all.h"
 
 namespace {
+
+using namespace std::chrono_literals;
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -293,11 +297,7 @@ std::string PathFileBoxOnFileSystem(const std::filesystem::path& folder, unsigne
         ::_exit(0);
     }
     ::close(pipeEnds[1]);
-    std::string said;
-    char buffer[256];
-    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
-        said.append(buffer, static_cast<size_t>(n));
-    }
+    const std::string said = test_support::ReadAll(pipeEnds[0], 30s);
     ::close(pipeEnds[0]);
     ::waitpid(child, nullptr, 0);
     return said;

@@ -10,14 +10,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "platform/test_dirs.h"
+#include "support/read_all.h"
 
 namespace {
+
+using namespace std::chrono_literals;
 
 // The processes a test forks, in a process group of their own: killed and
 // reaped when the test ends, also when an assertion ends it early, so that
@@ -198,11 +202,7 @@ TEST(SingleInstanceTest, AnotherUsersLockFileIsRefusedAndSaidSo) {
     ::setpgid(child, child);
     ForkedGroup planter(child);
     ::close(pipeEnds[1]);
-    std::string result;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
-        result.append(buffer, static_cast<size_t>(n));
-    }
+    const std::string result = test_support::ReadAll(pipeEnds[0], 30s);
     ::close(pipeEnds[0]);
     planter.EndLeader();
     if (result == "skip") {

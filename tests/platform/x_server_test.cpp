@@ -11,7 +11,6 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -27,12 +26,12 @@
 #include "platform/lost_display.h"
 #include "platform/platform.h"
 #include "platform/window_manager.h"
+#include "support/read_all.h"
 #include "support/reaped.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
 
 // The process ends with its parent, so that nothing outlives a test runner
 // that was killed (a timeout, say).
@@ -40,25 +39,6 @@ void EndWithParent(pid_t parent) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (::getppid() != parent) {
         ::_exit(1);
-    }
-}
-
-// Reads the descriptor until its writers have closed it or <limit> passed.
-std::string ReadAll(int fd, Clock::duration limit) {
-    std::string text;
-    const Clock::time_point end = Clock::now() + limit;
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
-        pollfd ready{fd, POLLIN, 0};
-        if (left <= 0 || ::poll(&ready, 1, static_cast<int>(left)) <= 0) {
-            return text;
-        }
-        char buffer[512];
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count <= 0) {
-            return text;
-        }
-        text.append(buffer, static_cast<size_t>(count));
     }
 }
 
@@ -85,7 +65,7 @@ public:
             ::_exit(127);
         }
         ::close(pipeFds[1]);
-        const std::string number = ReadAll(pipeFds[0], 30s);
+        const std::string number = test_support::ReadAll(pipeFds[0], 30s);
         ::close(pipeFds[0]);
         if (!number.empty() && number.back() == '\n') {
             name_ = ":" + number.substr(0, number.size() - 1);
@@ -148,7 +128,7 @@ ChildRun RunOnDisplay(const std::string& display, const std::function<int()>& bo
         ::close(pipeFds[0]);
         return run;
     }
-    run.errors = ReadAll(pipeFds[0], 30s);
+    run.errors = test_support::ReadAll(pipeFds[0], 30s);
     ::close(pipeFds[0]);
     run.ended = test_support::Reaped(child, 5s, run.status);
     return run;
