@@ -1,7 +1,6 @@
 #include "game/rules/own_money.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "game/record/record_limits.h"
 
@@ -22,14 +21,17 @@ int32_t SharesTheDepositTakes(int32_t held, int32_t deposit, const std::function
     if (proceeds(held) <= room) {
         return held;
     }
-    if (room < 0) {
-        return 0;
+    // Halving search: the proceeds of `fits` shares fit, those of `passes`
+    // do not (selling none pays nothing).
+    int32_t fits = 0;
+    int32_t passes = held;
+    while (passes - fits > 1) {
+        const int32_t middle = fits + (passes - fits) / 2;
+        if (proceeds(middle) <= room) {
+            fits = middle;
+        } else {
+            passes = middle;
+        }
     }
-    // The proceeds never fall as the number grows: of the numbers 1..held-1,
-    // those whose proceeds fit come first, and they are the shares to sell
-    // (selling none pays nothing).
-    const auto fewer = std::views::iota(int32_t{1}, held);
-    const auto fits = [&](int32_t shares) { return proceeds(shares) <= room; };
-    const auto firstPast = std::ranges::partition_point(fewer, fits);
-    return static_cast<int32_t>(firstPast - fewer.begin());
+    return room >= 0 ? fits : 0;
 }
