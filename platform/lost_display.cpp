@@ -52,7 +52,10 @@ void RequestName(Display* display, int requestCode, char* name, int size) {
 // A request the server refuses on the game's connection (asking for the
 // focus for a window the manager has just hidden, say) costs that request
 // alone: the game notes it and plays on rather than ending and losing the
-// game in progress. Calls still under way when the connection broke (the
+// game in progress. Until the window is open the game's connection is the
+// only one in the process (the focus SDL asks for as the window first
+// shows, while a manager that is just starting has not shown its frame, is
+// refused so). Calls still under way when the connection broke (the
 // renderer's last presentation, say) report errors of their own; those are
 // not worth a word. Errors on any other connection, or in a helper process
 // SDL forked, go to the handler that was there before.
@@ -60,7 +63,7 @@ int OnProtocolError(Display* display, XErrorEvent* event) {
     if (lost) {
         return 0;
     }
-    if (display == gameDisplay && ::getpid() == gamePid) {
+    if ((gameDisplay == nullptr || display == gameDisplay) && ::getpid() == gamePid) {
         char error[128];
         XGetErrorText(display, event->error_code, error, sizeof error);
         char request[128];
@@ -87,12 +90,12 @@ void EndGameOnLostDisplay(SDL_Window* window) {
     if (ToX11(window, x11)) {
         XSetIOErrorExitHandler(x11.display, &KeepRunningToShutDown, nullptr);
         gameDisplay = x11.display;
-        // SDL sets a handler of its own for a while around some calls and
-        // then puts back the one it found: this one, once it is set.
-        const XErrorHandler previous = XSetErrorHandler(&OnProtocolError);
-        if (previous != &OnProtocolError) {
-            protocolErrorHandler = previous;
-        }
+    }
+    // SDL sets a handler of its own for a while around some calls and then
+    // puts back the one it found: this one, once it is set.
+    const XErrorHandler previous = XSetErrorHandler(&OnProtocolError);
+    if (previous != &OnProtocolError) {
+        protocolErrorHandler = previous;
     }
 }
 

@@ -9,9 +9,10 @@ namespace platform {
 // Call once the video system is up, and again with the window once it
 // exists: from then on a lost X connection asks the game to end (see
 // RequestTermination) and lets it shut down by itself. Without the window,
-// a lost connection ends the program at once. With the window, a request
-// the server refuses on the game's connection is reported on stderr and the
-// game plays on. Other video systems are left as they are.
+// a lost connection ends the program at once. A request the server refuses
+// on the game's connection (the only one until the window exists) is
+// reported on stderr and the game plays on. Other video systems are left as
+// they are.
 void EndGameOnLostDisplay(SDL_Window* window);
 
 // True once the connection is gone. Every call that waits for the display

@@ -218,6 +218,58 @@ TEST_F(ProtocolErrorOnXServer, RefusedRequestOnGameConnectionIsReportedAndGamePl
     }
 }
 
+// A manager that starts together with the game: SDL saw no manager when it
+// started, so it asks for the focus as soon as its window is mapped, while
+// the manager has framed the window but not yet shown the frame. The server
+// refuses that request; the window opens all the same and the game plays on.
+TEST_F(ProtocolErrorOnXServer, ManagerStartingAsTheWindowOpensDoesNotEndTheGame) {
+    const pid_t parent = ::getpid();
+    int readyFds[2];
+    ASSERT_EQ(::pipe2(readyFds, O_CLOEXEC), 0);
+    const pid_t manager = ::fork();
+    ASSERT_GE(manager, 0);
+    if (manager == 0) {
+        EndWithParent(parent);
+        Display* display = XOpenDisplay(Xvfb().Name().c_str());
+        if (display == nullptr) {
+            ::_exit(1);
+        }
+        const Window root = DefaultRootWindow(display);
+        XSelectInput(display, root, SubstructureRedirectMask);
+        XSync(display, False);
+        ::close(readyFds[0]);
+        static_cast<void>(::write(readyFds[1], "y", 1));
+        ::close(readyFds[1]);
+        // Frames each window that asks to be mapped and maps the window
+        // inside it, leaving the frame itself unmapped.
+        for (;;) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == MapRequest) {
+                const Window frame = XCreateSimpleWindow(display, root, 0, 0, 400, 300, 0, 0, 0);
+                XReparentWindow(display, event.xmaprequest.window, frame, 0, 20);
+                XMapWindow(display, event.xmaprequest.window);
+                XSync(display, False);
+            }
+        }
+    }
+    ::close(readyFds[1]);
+    char ready = 0;
+    const bool managing = ::read(readyFds[0], &ready, 1) == 1;
+    ::close(readyFds[0]);
+    const ChildRun run = managing ? RunOnDisplay(Xvfb().Name(), [] {
+        GameWindow game;
+        return OpenGameWindow(game) ? kCarriedOn : kNoWindow;
+    })
+                                  : ChildRun{};
+    ::kill(manager, SIGKILL);
+    int status = 0;
+    test_support::Reaped(manager, 5s, status);
+    ASSERT_TRUE(managing) << "the stand-in manager did not start";
+    EXPECT_TRUE(ExitedWith(run, kCarriedOn)) << "status " << run.status << "; it said:\n" << run.errors;
+    EXPECT_EQ(run.errors.find("X Error of failed request"), std::string::npos) << run.errors;
+}
+
 // A process the game forks (SDL shows its error boxes from one) opens a
 // connection of its own: its errors keep the handling it had, which reports
 // them and ends that process.
