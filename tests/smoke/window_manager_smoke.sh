@@ -28,7 +28,16 @@ make_scratch
 make_shots "$(pwd)/window_manager_shots_$manager"
 ani=$(pwd)/data/Ani
 
-"${manager_command[@]}" >"$work/$manager.log" 2>&1 &
+# The manager keeps its settings in a home of its own in the scratch folder,
+# the same on every run and leaving the user's untouched. fluxbox's style
+# would set a wallpaper, and with no program here to set one it opens a
+# message window that takes the focus whenever it comes, the game's too:
+# the style keeps its frames and leaves the background alone.
+manager_home=$work/home
+mkdir -p "$manager_home/.fluxbox"
+printf 'background: none\n' >"$manager_home/.fluxbox/overlay"
+printf 'session.configVersion: 13\nsession.styleOverlay: ~/.fluxbox/overlay\n' >"$manager_home/.fluxbox/init"
+HOME=$manager_home "${manager_command[@]}" >"$work/$manager.log" 2>&1 &
 wm_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 wait_for 20 wm_runs || fail "$manager did not start"
 
@@ -88,8 +97,12 @@ is_title() { shows "$1" MainMenu2.Ani 主畫面_2_02.tga 0 0 && shows "$1" More.
 is_prologue() { shows "$1" StoryTalk.Ani story_king.tga 120 196; }
 window_passes() { window_shot "$1" && "$2" "$1"; }
 
+# The name of the window that has the focus, for a failure's message.
+focused_name() { xdotool getwindowfocus getwindowname 2>/dev/null || echo "none"; }
+
 start_game "$game"
-reach_title 1_title 40 || fail "the title did not show in full screen (see $shots/1_title.png)"
+reach_title 1_title 40 ||
+    fail "the title did not show in full screen (see $shots/1_title.png; the focus is on: $(focused_name))"
 
 # The player moves the window: the manager puts its frame there.
 # moved_to <x> <y> <what>
