@@ -104,7 +104,7 @@ void SellShares(T_PlayerData& player) {
         if (!gained || holding.Shares <= 0) {
             continue;
         }
-        const auto proceeds = [price](int32_t shares) { return ClampedAmount(shares * (price / 100.0)); };
+        const auto proceeds = [price](int32_t shares) { return SaleProceeds(shares * (price / 100.0)); };
         // Shares whose proceeds the deposit has no room for are kept, at
         // their cost, for a later sale.
         const int32_t sold = SharesTheDepositTakes(holding.Shares, player.Deposit, proceeds);

@@ -10,6 +10,7 @@
 #include "game/pauses/board_background.h"
 #include "game/record/game_state.h"
 #include "game/record/game_tables.h"
+#include "game/rules/own_money.h"
 #include "game/rules/rules_text.h"
 #include "game/rules/stock_market_model.h"
 #include "game/screens/month_top.h"
@@ -42,16 +43,57 @@ void ClearLand(T_LandData& land) {
     GameMain->SetBuildingFrame(land.GroundNo, 0, 0);
 }
 
-void SellShares(int i) {
-    T_PlayerData& player = GameData.Players[i];
-    GameMain->AddMoney(static_cast<int16_t>(i), player.StockValue);
+struct ShareSale {
+    int64_t shares = 0;
+    int64_t paid = 0;
+};
+
+// Every share of the seat, for what they are worth.
+ShareSale SellAll(T_PlayerData& player, int64_t worth) {
+    ShareSale sale{.shares = 0, .paid = worth};
     for (int k = 0; k < kTradedStocks; ++k) {
+        sale.shares += player.Holdings[k].Shares;
         player.Holdings[k].Shares = 0;
     }
+    return sale;
+}
+
+// Company by company, as many of the seat's shares as `room` takes.
+ShareSale SellWhatFits(T_PlayerData& player, int64_t room) {
+    ShareSale sale;
+    for (int k = 0; k < kTradedStocks; ++k) {
+        T_StockHolding& holding = player.Holdings[k];
+        const double price = GameData.StockStates[k].Price;
+        const auto proceeds = [price](int32_t shares) { return SaleProceeds(shares * (price / 100.0)); };
+        const int32_t sold = SharesThatFit(holding.Shares, room - sale.paid, proceeds);
+        holding.Shares -= sold;
+        sale.shares += sold;
+        sale.paid += proceeds(sold);
+    }
+    return sale;
+}
+
+// The court sells a debtor's shares: all of them when the seat's money takes
+// what they are worth. Holdings worth more than that (the money bound stops
+// the cash) are sold as far as the money takes them and the rest stay the
+// seat's at their cost; the room exceeds the debt by far more than a share
+// is worth, so such a sale still settles the debt. False when not a share
+// could be sold.
+bool SellShares(int i) {
+    T_PlayerData& player = GameData.Players[i];
+    const int64_t room = PaymentRoom(player.Cash, player.Deposit);
+    const int64_t worth = SaleProceeds(static_cast<double>(ShareSumOf(player)));
+    const ShareSale sale = worth <= room ? SellAll(player, worth) : SellWhatFits(player, room);
+    if (sale.shares == 0) {
+        return false;
+    }
+    // Within the room, which a 32-bit payment holds.
+    const auto paid = static_cast<int32_t>(sale.paid);
+    GameMain->AddMoney(static_cast<int16_t>(i), paid);
     GameMain->PlaySound(kAuctionSound);
-    ShowMsgBoxTime(SharesAuctionNotice(FieldText(player.Name), player.StockValue), MsgBoxTime, 0, 0,
-                   BoardBackground());
-    player.StockValue = 0;
+    ShowMsgBoxTime(SharesAuctionNotice(FieldText(player.Name), paid), MsgBoxTime, 0, 0, BoardBackground());
+    player.StockValue = ShareValueOf(player);
+    return true;
 }
 
 // Sells the seat's first lot in board order; false when it owns none.
@@ -133,8 +175,7 @@ uint8_t CheckGameState() {
         if (!InDeficit(player)) {
             continue;
         }
-        if (player.StockValue > 0) {
-            SellShares(i);
+        if (player.StockValue > 0 && SellShares(i)) {
             return kTickTaken;
         }
         if (player.LandsOwned > 0) {
@@ -145,7 +186,10 @@ uint8_t CheckGameState() {
             // sell the seat would stay in deficit for good.
             player.LandsOwned = 0;
         }
-        if (player.StockValue <= 0 && GameData.Status[i].Bankrupt == 0) {
+        // Shares the court could not sell (none fits the seat's money, which
+        // only a price far beyond the stock table's allows) count as nothing
+        // left to sell: the seat must not stay in deficit for good.
+        if (GameData.Status[i].Bankrupt == 0) {
             GoBankrupt(i);
             return kTickTaken;
         }

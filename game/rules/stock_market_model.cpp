@@ -89,8 +89,10 @@ void StockDayStep() {
 
 void MarketHistoryStep(bool keepLatest270) {
     auto& history = GameData.MarketHistory;
-    // A loaded record may carry any count; keep every write inside the
-    // entries that may be written.
+    // The count runs from 0 to 271 while a new game warms up and stays at
+    // 271 from then on; the load check refuses a kept game with any other.
+    // The clamp only keeps a record whose count was set by hand in memory
+    // from writing outside the history.
     GameData.HistoryCount = std::clamp<int16_t>(GameData.HistoryCount, 0, kFullHistory);
     if (GameData.HistoryCount == 0) {
         history[0] = 0;

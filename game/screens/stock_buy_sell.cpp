@@ -56,8 +56,9 @@ TradedStock SelectedStock() {
     return {holder, &holder->Holdings[stock], static_cast<double>(GameData.StockStates[stock].Price)};
 }
 
-// What `shares` shares of the traded stock cost or pay, in whole money units.
-int32_t TradeValue(int32_t shares, double price) { return ClampedAmount(shares * price / 100.0); }
+// What `shares` shares of the traded stock cost or pay, in whole money units,
+// uncut: a sale is limited by what the deposit takes, not by the bound.
+int64_t TradeValue(int32_t shares, double price) { return SaleProceeds(shares * price / 100.0); }
 
 void OpenKeypad(uint8_t buyMode) {
     if (StockBuySell != nullptr || UI_Manage == nullptr) {
@@ -115,7 +116,7 @@ void T_StockBuySell::Trade() const {
     }
     T_StockHolding& holding = *stock.holding;
     const int32_t shares = std::clamp(Entry.Amount, 0, Limit());
-    const int32_t cost = TradeValue(shares, stock.price);
+    const int64_t cost = TradeValue(shares, stock.price);
     if (BuyMode != 0) {
         const int64_t paidBefore = int64_t{holding.AvgCost} * holding.Shares;
         const auto paidNow = static_cast<int64_t>(std::trunc(shares * stock.price));
@@ -125,7 +126,7 @@ void T_StockBuySell::Trade() const {
         // hundredths, so an average of real purchases always fits.
         holding.AvgCost = paid > 0 && total > 0 ? static_cast<int16_t>(static_cast<uint16_t>(paid / total)) : 0;
         holding.Shares = static_cast<int32_t>(total);
-        stock.holder->Deposit = ClampedSum(stock.holder->Deposit, -int64_t{cost});
+        stock.holder->Deposit = ClampedSum(stock.holder->Deposit, -cost);
     } else {
         holding.Shares -= shares;
         stock.holder->Deposit = ClampedSum(stock.holder->Deposit, cost);

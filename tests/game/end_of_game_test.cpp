@@ -143,6 +143,22 @@ TEST_F(EndOfGame, WhenTheLastSeatFallsTooTheRulesStandStill) {
     EXPECT_EQ(CheckGameState(), kTickTaken);
 }
 
+// Not one share fits the seat's money (a price far beyond the stock table's):
+// the court goes on to the lands and the bankruptcy; the shares stay.
+TEST_F(EndOfGame, SharesNoMoneyCanTakeLeaveTheLandsAndTheBankruptcyToCome) {
+    GiveSeat2Property();
+    GameData.StockStates[0].Price = 1e15f;
+    InDeficitBy(1, 1000000);
+    for (int tick = 0; tick < 3; ++tick) {
+        ASSERT_EQ(CheckGameState(), kTickTaken) << tick;
+        EXPECT_EQ(GameData.Players[1].Holdings[0].Shares, 100) << tick;
+        UI_Manage->Clear();
+    }
+    EXPECT_EQ(GameData.Lands[gold_].Owner, 0);
+    EXPECT_EQ(GameData.Lands[lot_].Owner, 0);
+    EXPECT_NE(GameData.Status[1].Bankrupt, 0);
+}
+
 TEST_F(EndOfGame, ALandCountWithoutLandsStillEndsInBankruptcy) {
     GameData.Players[3].LandsOwned = 2;
     InDeficitBy(3, 1);

@@ -49,6 +49,11 @@ TEST_F(OwnMoney, WhatDoesNotFitStaysWhereItWas) {
             TradeOn(kStock, false, keys);
         };
     };
+    const auto computerTrade = [] {
+        GameData.CurPlayerNo = 2;
+        ComputerStockTrade();
+    };
+    const auto courtSale = [] { EXPECT_EQ(CheckGameState(), kTickTaken); };
     struct Case {
         const char* what;
         int seat;  // 0 the person, 1 the computer
@@ -74,14 +79,21 @@ TEST_F(OwnMoney, WhatDoesNotFitStaysWhereItWas) {
          sell({K::Digit9, K::Digit9, K::Digit9}), 777, kMoneyLimit, 1500},
         {"nothing is sold into a full deposit", 0, 777, kMoneyLimit, 2000, sell({K::Digit7}), 777, kMoneyLimit,
          2000},
-        {"the computer sells what its deposit has room for", 1, 777, kMoneyLimit - 5000, 2000,
-         [] {
-             GameData.CurPlayerNo = 2;
-             ComputerStockTrade();
-         },
-         777, kMoneyLimit, 1500},
+        {"the computer sells what its deposit has room for", 1, 777, kMoneyLimit - 5000, 2000, computerTrade, 777,
+         kMoneyLimit, 1500},
         {"the court sale of a debtor's shares settles the deposit's debt from full cash", 0, 900'000'000,
-         -kMoneyLimit, 50'000'000, [] { CheckGameState(); }, 400'000'000, 0, 0},
+         -kMoneyLimit, 50'000'000, courtSale, 400'000'000, 0, 0},
+        // Holdings worth more than the money bound: 2,000,000,000 or 3,000,000,000.
+        {"the keypad's MAX at deposit 0 sells what the bound leaves room for", 0, 0, 0, 200'000'000, sell({K::Max}),
+         0, kMoneyLimit, 100'000'000},
+        {"the keypad's MAX into a deposit in debt sells what settles it and fits", 0, 0, -300'000'000, 200'000'000,
+         sell({K::Max}), 0, kMoneyLimit, 70'000'000},
+        {"the computer at deposit 0 sells what the bound leaves room for", 1, 0, 0, 200'000'000, computerTrade, 0,
+         kMoneyLimit, 100'000'000},
+        {"the court pays in full for shares worth more than the bound when the debt makes room", 0, 0, -kMoneyLimit,
+         150'000'000, courtSale, 500'000'000, 0, 0},
+        {"the court sells what settles the debt and fits and leaves the rest", 0, 0, -kMoneyLimit, 300'000'000,
+         courtSale, kMoneyLimit, 0, 100'000'000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

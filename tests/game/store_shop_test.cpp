@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include "frame/global_data.h"
 #include "frame/input.h"
@@ -245,6 +246,47 @@ TEST_F(CardShop, AQuickClickWithinOneFrameActsOnTheScreen) {
         c.clickAndCheck(Open());
         CloseStore();
     }
+}
+
+// The shelf stands wholly inside the picture: in the rows of the shelf cards
+// the wall's right edge shows before the picture ends, and the last card
+// stands clear of it. What the shop draws opaquely is what stays the same
+// over a black and over a white backdrop.
+TEST_F(CardShop, TheShelfStandsWhollyInsideThePicture) {
+    T_Store& shop = Open();
+    shop.Selected = 0;
+    GameMain->PicTable[31] = nullptr;  // the backdrop: the test paints its own
+    const int32_t w = GData.ScreenW;
+    const auto drawnOver = [w](uint16_t backdrop) {
+        std::fill_n(GData.BackBuffer, w * GData.ScreenH, backdrop);
+        UI_Manage->Run();
+        return std::vector<uint16_t>(GData.BackBuffer, GData.BackBuffer + w * GData.ScreenH);
+    };
+    constexpr int32_t kShelfTop = 130;
+    constexpr int32_t kShelfBottom = 226;
+    // The rightmost column in the shelf's rows where `differs` holds.
+    const auto rightmost = [w](const std::function<bool(size_t)>& differs) {
+        int32_t right = -1;
+        for (int32_t y = kShelfTop; y < kShelfBottom; ++y) {
+            for (int32_t x = w / 2; x < w; ++x) {
+                if (differs(static_cast<size_t>(y * w + x))) {
+                    right = std::max(right, x);
+                }
+            }
+        }
+        return right;
+    };
+    const std::vector<uint16_t> overBlack = drawnOver(0x0000);
+    const std::vector<uint16_t> overWhite = drawnOver(0xFFFF);
+    const int32_t wallRight = rightmost([&](size_t i) { return overBlack[i] == overWhite[i]; });
+    EXPECT_GE(wallRight, w - 16) << "the wall reaches across the shelf";
+    EXPECT_LE(wallRight, w - 4) << "the wall's right edge shows inside the picture";
+
+    shop.Shelf[5] = 0;
+    const std::vector<uint16_t> withoutLastCard = drawnOver(0x0000);
+    const int32_t lastCardRight = rightmost([&](size_t i) { return overBlack[i] != withoutLastCard[i]; });
+    EXPECT_GT(lastCardRight, w - 100) << "the last card is drawn";
+    EXPECT_LE(lastCardRight, wallRight - 4) << "the last card stands clear of the wall's edge";
 }
 
 }  // namespace
