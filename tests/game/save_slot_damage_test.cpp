@@ -2,7 +2,8 @@
 // pipe, a link to a file that is gone) is one damaged slot: both screens open
 // and mark it, the load screen says why and loads nothing, the save screen
 // writes over it (or, for a folder, says it cannot) and every other slot
-// works. And what a killed save left beside a slot goes with the next save.
+// works. And what a killed save left beside a slot goes with the next save,
+// and nothing else beside the slots does.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -262,54 +263,112 @@ TEST_F(DamagedSlot, TheSaveScreenWritesOverItAndIntoEveryOtherSlot) {
     });
 }
 
-// A save killed half way leaves its new file ("vornsave1.XXXXXX") beside the
-// slot. The next save of that slot removes it, and the next start removes
-// those of every slot; nothing else of a like name goes.
-TEST_F(DamagedSlot, WhatAKilledSaveLeftGoesWithTheNextSaveOfThatSlot) {
+// A save killed half way leaves its hidden new file
+// (".vornsave1.vorn-tmp-XXXXXX") beside the slot. The next save of that slot
+// removes it, and the next start removes those of every slot. Nothing else
+// goes: not a player's copies, whatever their names (those below once went),
+// nor a link, a folder or another user's file of the leftovers' form.
+TEST_F(DamagedSlot, OnlyWhatAKilledSaveLeftGoesWithTheNextSaveOrStart) {
     fs::create_directories(saveDir_);
     const std::vector<uint8_t> half(500, 7);
-    const auto file = [&](const char* name) { WriteBytes(saveDir_ / name, half.data(), half.size()); };
-    file("vornsave1.a1B2c3");
-    file("vornsave1.ZZZZZZ");
-    file("vornsave2.q1w2e3");
-    file("vornsave1.bak");
-    file("vornsave1.abc12");
-    file("vornsave1.abcdefg");
-    file("xvornsave1.abcdef");
-    file("kept.txt");
-    fs::create_directories(saveDir_ / "vornsave1.d1r2c3");
-    fs::create_symlink(saveDir_ / "kept.txt", saveDir_ / "vornsave1.l1n2k3");
-    std::set<std::string> stays = {"vornsave2.q1w2e3", "vornsave1.bak",    "vornsave1.abc12",
-                                   "vornsave1.abcdefg", "xvornsave1.abcdef", "kept.txt",
-                                   "vornsave1.d1r2c3", "vornsave1.l1n2k3"};
-    // Another user's file, where this user may make one (root can).
-    file("vornsave1.other1");
-    if (chown((saveDir_ / "vornsave1.other1").c_str(), 65534, 65534) == 0) {
-        stays.insert("vornsave1.other1");
-    } else {
-        fs::remove(saveDir_ / "vornsave1.other1");
-    }
-    const auto entries = [&] {
-        std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(saveDir_)) {
-            names.insert(entry.path().filename().string());
+    const auto file = [&](const std::string& name) { WriteBytes(saveDir_ / name, half.data(), half.size()); };
+    struct Entry {
+        const char* name;
+        int goesWithSaveOf;  // the slot whose save removes it; 0: it stays
+    };
+    const Entry entries[] = {
+        {".vornsave1.vorn-tmp-a1B2c3", 1},
+        {".vornsave1.vorn-tmp-ZZZZZZ", 1},
+        {".vornsave2.vorn-tmp-q1w2e3", 2},
+        {".vornsave3.vorn-tmp-000000", 3},
+        // A player's copies.
+        {"vornsave1.backup", 0},
+        {"vornsave2.before", 0},
+        {"vornsave3.2024v1", 0},
+        {"vornsave1.a1B2c3", 0},
+        {"vornsave1.bak", 0},
+        {"kept.txt", 0},
+        // Near the leftovers' form, not of it.
+        {"vornsave1.vorn-tmp-abcdef", 0},
+        {".vornsave1.vorn-tmp-abc12", 0},
+        {".vornsave1.vorn-tmp-abcdefg", 0},
+        {".vornsave1.vorn-tmp-ab_def", 0},
+        {".xvornsave1.vorn-tmp-abcdef", 0},
+        {".vornsave4.vorn-tmp-abcdef", 0},
+    };
+    std::set<std::string> stays;
+    for (const Entry& entry : entries) {
+        file(entry.name);
+        if (entry.goesWithSaveOf == 0) {
+            stays.insert(entry.name);
         }
-        return names;
+    }
+    fs::create_directories(saveDir_ / ".vornsave1.vorn-tmp-d1r2c3");
+    fs::create_symlink(saveDir_ / "kept.txt", saveDir_ / ".vornsave1.vorn-tmp-l1n2k3");
+    stays.insert({".vornsave1.vorn-tmp-d1r2c3", ".vornsave1.vorn-tmp-l1n2k3"});
+    // Another user's file, where this user may make one (root can).
+    file(".vornsave1.vorn-tmp-other1");
+    if (chown((saveDir_ / ".vornsave1.vorn-tmp-other1").c_str(), 65534, 65534) == 0) {
+        stays.insert(".vornsave1.vorn-tmp-other1");
+    } else {
+        fs::remove(saveDir_ / ".vornsave1.vorn-tmp-other1");
+    }
+    const auto names = [&] {
+        std::set<std::string> found;
+        for (const auto& entry : fs::directory_iterator(saveDir_)) {
+            found.insert(entry.path().filename().string());
+        }
+        return found;
+    };
+    const auto leftoversOf = [&](int slot) {
+        std::set<std::string> left;
+        for (const Entry& entry : entries) {
+            if (entry.goesWithSaveOf == slot) {
+                left.insert(entry.name);
+            }
+        }
+        return left;
     };
 
+    // A save of a slot takes that slot's leftovers only.
+    std::set<std::string> expected = stays;
+    for (const int slot : {1, 2, 3}) {
+        expected.merge(leftoversOf(slot));
+    }
     OpenOption();
     OpenSaveGame();
     ASSERT_NE(SaveGame, nullptr);
-    ClickSlot(1);
-    EXPECT_EQ(TopBoxText(), "存檔完畢");
-    std::set<std::string> expected = stays;
-    expected.insert("vornsave1");
-    EXPECT_EQ(entries(), expected);
+    for (const int slot : {1, 2}) {
+        ClickSlot(slot);
+        EXPECT_EQ(TopBoxText(), "存檔完畢");
+        UI_Manage->DelObj(Top()->Id);
+        expected.insert("vornsave" + std::to_string(slot));
+        for (const std::string& name : leftoversOf(slot)) {
+            expected.erase(name);
+        }
+        EXPECT_EQ(names(), expected) << "saved slot " << slot;
+    }
 
+    // A start takes every slot's.
     RemoveInterruptedSaves();
-    expected.erase("vornsave2.q1w2e3");
-    EXPECT_EQ(entries(), expected);
-    EXPECT_EQ(Bytes(saveDir_ / "kept.txt"), half) << "the link's file stays";
+    for (const std::string& name : leftoversOf(3)) {
+        expected.erase(name);
+    }
+    EXPECT_EQ(names(), expected);
+
+    // Saves of every slot leave the rest as it is.
+    for (const int slot : {3, 2, 1}) {
+        ClickSlot(slot);
+        EXPECT_EQ(TopBoxText(), "存檔完畢");
+        UI_Manage->DelObj(Top()->Id);
+    }
+    expected.insert("vornsave3");
+    EXPECT_EQ(names(), expected);
+    for (const std::string& name : stays) {
+        if (fs::is_regular_file(fs::symlink_status(saveDir_ / name))) {
+            EXPECT_EQ(Bytes(saveDir_ / name), half) << name;
+        }
+    }
 }
 
 }  // namespace
