@@ -55,6 +55,7 @@ void T_SaveGame::SaveInto(int slot) {
     SlotFilled[static_cast<size_t>(slot)] = 1;
     SlotImage[static_cast<size_t>(slot)] = GameData;
     SlotDamage[static_cast<size_t>(slot)].clear();
+    SlotDamagedField[static_cast<size_t>(slot)].clear();
     ShowMsgBoxTime(platform::Utf8ToBig5("存檔完畢"), MsgBoxTime, -1, -1, {});
 }
 

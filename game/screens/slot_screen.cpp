@@ -55,9 +55,11 @@ T_SlotScreen::T_SlotScreen(const char* titlePicture) {
             SlotFilled[slot] = 1;
             SlotImage[slot] = *contents.record;
             // A whole file with a record the rules cannot play is as damaged
-            // as a cut one; the box names the field for whoever reports it.
+            // as a cut one. The player reads why in the game's words; the
+            // field is kept for the line on stderr.
             if (const auto damage = CheckGameData(*contents.record)) {
-                SlotDamage[slot] = *damage;
+                SlotDamage[slot] = BrokenRecordText();
+                SlotDamagedField[slot] = *damage;
             }
         }
     }
@@ -134,6 +136,8 @@ std::string SlotDamageText(SlotFileDamage damage) {
     }
     return platform::Utf8ToBig5(text);
 }
+
+std::string BrokenRecordText() { return platform::Utf8ToBig5("存檔內容不符合遊戲規則"); }
 
 int32_t DamagedSlotMarkX() { return kDamageMarkX; }
 

@@ -461,12 +461,7 @@ std::vector<Written> FixedNotices() {
           SlotFileDamage::DanglingLink, SlotFileDamage::ReadFailed}) {
         all = all + BoxesOpenedBy("damaged slot", [&] { ShowMsgBox3(RefusedSlotText(3, SlotDamageText(damage)), {}); });
     }
-    // The longest fields the record check names.
-    for (const char* field : {"Players[3].Holdings[19].Shares = -2147483648",
-                              "Players[3].Holdings[19].StockName has no end", "StockStates[19].Price = -3.40282e+38",
-                              "Players[3].Moves[3].Tile = -32768"}) {
-        all = all + BoxesOpenedBy("refused load", [&] { ShowMsgBox3(RefusedSlotText(3, field), {}); });
-    }
+    all = all + BoxesOpenedBy("refused load", [&] { ShowMsgBox3(RefusedSlotText(3, BrokenRecordText()), {}); });
     return all;
 }
 
