@@ -23,7 +23,7 @@ namespace {
 // player knows, never the temporary file's.
 [[noreturn]] void Fail(const std::string& what, int error, const std::string& path) {
     std::error_code ignored;
-    throw InOutError(what + ": " + std::strerror(error), std::filesystem::absolute(path, ignored).string());
+    throw InOutError(what + ": " + std::strerror(error), std::filesystem::absolute(path, ignored).string(), error);
 }
 
 void WriteAll(int fd, const uint8_t* bytes, size_t size, const std::string& path) {
@@ -75,6 +75,17 @@ bool IsTemporaryOf(const std::string& entry, const std::string& name) {
 }
 
 }  // namespace
+
+WriteFailure WriteFailureOf(int systemError) {
+    switch (systemError) {
+    case ENOSPC:
+    case EDQUOT: return WriteFailure::NoSpace;
+    case EROFS: return WriteFailure::ReadOnly;
+    case EACCES:
+    case EPERM: return WriteFailure::Denied;
+    default: return WriteFailure::Other;
+    }
+}
 
 void RemoveLeftoverTemporaries(const std::string& path) {
     const std::filesystem::path target(path);

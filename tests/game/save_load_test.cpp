@@ -123,7 +123,7 @@ TEST_F(SaveAndLoad, AFailedSaveKeepsTheOldSlotAndSaysSo) {
     setrlimit(RLIMIT_FSIZE, &previousLimit);
     std::signal(SIGXFSZ, previousHandler);
 
-    EXPECT_EQ(TopBoxText(), "存檔失敗");
+    EXPECT_EQ(TopBoxText(), "存檔失敗\\n(寫入存檔時發生錯誤)");
     EXPECT_EQ(Bytes(SlotFile(1)), oldSlot);
     EXPECT_EQ(SaveGame->SlotImage[1].Year, 1001) << "the summary still shows the kept game";
     UI_Manage->DelObj(Top()->Id);
@@ -145,7 +145,7 @@ TEST_F(SaveAndLoad, AFailedSaveKeepsTheOldSlotAndSaysSo) {
     WriteBytes(saveDir_ / "plain", "x", 1);
     UseSaveDir(saveDir_ / "plain" / "saves");
     ClickSlot(3);
-    EXPECT_EQ(TopBoxText(), "存檔失敗");
+    EXPECT_EQ(TopBoxText(), "存檔失敗\\n(寫入存檔時發生錯誤)");
     EXPECT_EQ(SaveGame->SlotFilled[3], 0);
 }
 

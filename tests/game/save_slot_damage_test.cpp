@@ -2,8 +2,9 @@
 // pipe, a link to a file that is gone) is one damaged slot: both screens open
 // and mark it, the load screen says why and loads nothing, the save screen
 // writes over it (or, for a folder, says it cannot) and every other slot
-// works. And what a killed save left beside a slot goes with the next save,
-// and nothing else beside the slots does.
+// works. A save the system refuses says why and keeps the slot. And what a
+// killed save left beside a slot goes with the next save, and nothing else
+// beside the slots does.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -12,10 +13,13 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,6 +29,7 @@
 #include "game/screens/load_game.h"
 #include "game/screens/option.h"
 #include "game/screens/save_game.h"
+#include "game/support/failing_file_calls.h"
 #include "save_option_fixture.h"
 
 namespace {
@@ -261,6 +266,92 @@ TEST_F(DamagedSlot, TheSaveScreenWritesOverItAndIntoEveryOtherSlot) {
             EXPECT_EQ(Top(), GamePlay);
         }
     });
+}
+
+// A save the system refuses, as a full disk, a read-only mount, a folder
+// this user may not write or a failing disk refuse it: how it is made, and
+// the reason the box gives. An error number of 0 stands for the folder's
+// mode, made for real.
+struct SaveRefusal {
+    const char* name;
+    gametest::FileCall call;
+    int error;
+    const char* reason;
+};
+
+const SaveRefusal kSaveRefusals[] = {
+    {"a full disk", gametest::FileCall::Write, ENOSPC, "磁碟空間不足"},
+    {"a full quota", gametest::FileCall::Write, EDQUOT, "磁碟空間不足"},
+    {"a read-only mount", gametest::FileCall::CreateNew, EROFS, "存檔資料夾唯讀"},
+    {"a folder this user may not write", gametest::FileCall::CreateNew, 0, "沒有寫入存檔的權限"},
+    {"a failing disk", gametest::FileCall::Write, EIO, "寫入存檔時發生錯誤"},
+};
+
+// True when this user can make a file in the folder.
+bool CanCreateIn(const fs::path& folder) {
+    const fs::path probe = folder / "probe";
+    const int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd < 0) {
+        return false;
+    }
+    close(fd);
+    fs::remove(probe);
+    return true;
+}
+
+// The box says why a save failed, stderr says it in the system's words in
+// one line, and the slot and its line keep the game saved there before.
+TEST_F(DamagedSlot, ASaveTheSystemRefusesSaysWhyAndKeepsTheSlot) {
+    for (const SaveRefusal& refusal : kSaveRefusals) {
+        SCOPED_TRACE(refusal.name);
+        fs::remove_all(saveDir_);
+        T_GameData kept = GameData;
+        kept.Year = kWholeYear;
+        const std::vector<uint8_t> oldSlot = ImageOf(kept);
+        WriteBytes(SlotFile(kWholeSlot), oldSlot.data(), oldSlot.size());
+        UI_Manage->Clear();
+        OpenGamePlay();
+        OpenOption();
+        OpenSaveGame();
+        ASSERT_NE(SaveGame, nullptr);
+        GameData.Year = 1009;
+
+        int error = refusal.error;
+        std::optional<gametest::FailingFileCall> fault;
+        std::optional<FileModesBindRoot> modesBind;
+        if (error != 0) {
+            fault.emplace(refusal.call, error, saveDir_.string());
+        } else {
+            fs::permissions(saveDir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                          fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+            modesBind.emplace();
+            error = EACCES;
+            if (CanCreateIn(saveDir_)) {
+                modesBind.reset();
+                fs::permissions(saveDir_, fs::perms::owner_all);
+                std::cout << "[  SKIPPED ] " << refusal.name << ": this user writes into a folder of mode 555\n";
+                continue;
+            }
+        }
+        testing::internal::CaptureStderr();
+        ClickSlot(kWholeSlot);
+        const std::string said = testing::internal::GetCapturedStderr();
+        modesBind.reset();
+        fault.reset();
+        fs::permissions(saveDir_, fs::perms::owner_all);
+
+        EXPECT_EQ(TopBoxText(), "存檔失敗\\n(" + std::string(refusal.reason) + ")");
+        EXPECT_NE(said.find(std::strerror(error)), std::string::npos) << said;
+        EXPECT_NE(said.find(SlotFile(kWholeSlot).string()), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_EQ(Bytes(SlotFile(kWholeSlot)), oldSlot);
+        EXPECT_EQ(SaveGame->SlotImage[kWholeSlot].Year, kWholeYear) << "the line still shows the kept game";
+        std::set<std::string> left;
+        for (const auto& entry : fs::directory_iterator(saveDir_)) {
+            left.insert(entry.path().filename().string());
+        }
+        EXPECT_EQ(left, std::set<std::string>{"vornsave1"}) << "no new file is left behind";
+    }
 }
 
 // A save killed half way leaves its hidden new file

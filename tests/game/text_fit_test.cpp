@@ -46,6 +46,7 @@
 #include "game/screens/game_play.h"
 #include "game/screens/new_game_role.h"
 #include "game/screens/new_game_set.h"
+#include "game/screens/save_game.h"
 #include "game/screens/screen_pictures.h"
 #include "game/screens/select_building.h"
 #include "game/screens/slot_screen.h"
@@ -452,9 +453,13 @@ std::vector<Written> FixedNotices() {
     for (const char* notice : {"存檔失敗", "存檔完畢"}) {
         all = all + BoxesOpenedBy("saving", [&] { ShowMsgBoxTime(Big5(notice), MsgBoxTime, -1, -1, {}); });
     }
-    all = all + BoxesOpenedBy("saving over a folder", [&] {
-              ShowMsgBox(Big5("存檔失敗") + "\\n(" + SlotDamageText(SlotFileDamage::Directory) + ")", {});
-          });
+    // Every reason a save fails.
+    for (const std::string& reason :
+         {SlotDamageText(SlotFileDamage::Directory), WriteFailureText(platform::WriteFailure::NoSpace),
+          WriteFailureText(platform::WriteFailure::ReadOnly), WriteFailureText(platform::WriteFailure::Denied),
+          WriteFailureText(platform::WriteFailure::Other)}) {
+        all = all + BoxesOpenedBy("failed save", [&] { ShowMsgBox(Big5("存檔失敗") + "\\n(" + reason + ")", {}); });
+    }
     // Every reason a slot's file cannot be read.
     for (const SlotFileDamage damage :
          {SlotFileDamage::Short, SlotFileDamage::Unreadable, SlotFileDamage::Directory, SlotFileDamage::NotAFile,
