@@ -49,12 +49,18 @@ private:
     std::array<PicRef, 2> miniMaps_{};  // board 1 and 2
 };
 
-// The words a damaged slot shows in its line (Big5).
-std::string DamagedSlotMark();
+// One line of the mark a damaged slot shows in its line (Big5), and where it
+// is drawn.
+struct DamagedSlotMarkLine {
+    std::string text;
+    int32_t x;
+    int32_t y;
+};
+// The mark of slot n: its two words on two lines, centred where a kept
+// game's board thumbnail stands, level with the year and the date, so that
+// it stays clear of the empty portrait frames.
+std::array<DamagedSlotMarkLine, 2> DamagedSlotMark(int slot);
 // Why a slot of that damage cannot be loaded (Big5); empty for None.
 std::string SlotDamageText(SlotFileDamage damage);
 // Why a slot whose record fails the record check cannot be loaded (Big5).
 std::string BrokenRecordText();
-// Where the damage mark stands in slot n's line.
-int32_t DamagedSlotMarkX();
-int32_t DamagedSlotMarkY(int slot);

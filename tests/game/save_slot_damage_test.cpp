@@ -143,9 +143,24 @@ public:
         return {GData.BackBuffer, GData.BackBuffer + static_cast<size_t>(GData.ScreenW) * GData.ScreenH};
     }
 
+    // Whether (x, y), in a slot's line drawn from (left, top), lies on one
+    // of the four frames the line's picture draws for the portraits: 76 px
+    // squares at 183 + 98 * seat, 1 down (content/ui's save_slot look), with
+    // their outline.
+    static bool OnPortraitFrame(int32_t x, int32_t y, int32_t left, int32_t top) {
+        for (int seat = 0; seat < 4; ++seat) {
+            const int32_t frameLeft = left + 182 + 98 * seat, frameTop = top;
+            if (x >= frameLeft && x < frameLeft + 78 && y >= frameTop && y < frameTop + 78) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     // Opens a slot screen with the slots as they are and again with the
     // damaged file moved aside, and expects the two pictures to differ, and
-    // only inside the damaged slot's line: the mark stands there.
+    // only inside the damaged slot's line, clear of its portrait frames: the
+    // mark stands there.
     void ExpectMarkInDamagedLine(void (*open)(), void (*close)()) {
         open();
         const std::vector<uint16_t> damaged = Drawn();
@@ -161,18 +176,20 @@ public:
             zo_Get_UI_Data_By_Filename(platform::Utf8ToBig5(kSlotPictures[kDamagedSlot]).c_str());
         ASSERT_NE(line, nullptr);
         const int32_t left = kSlotX + line->OwnX, top = kSlotY + line->OwnY;
-        int inside = 0, outside = 0;
+        int inside = 0, outside = 0, onFrames = 0;
         for (int32_t y = 0; y < GData.ScreenH; ++y) {
             for (int32_t x = 0; x < GData.ScreenW; ++x) {
                 const size_t at = static_cast<size_t>(y) * GData.ScreenW + x;
                 if (damaged[at] != empty[at]) {
                     const bool inLine = x >= left && x < left + line->Width && y >= top && y < top + line->Height;
                     ++(inLine ? inside : outside);
+                    onFrames += OnPortraitFrame(x, y, left, top) ? 1 : 0;
                 }
             }
         }
         EXPECT_GT(inside, 0) << "no mark in the damaged slot's line";
         EXPECT_EQ(outside, 0) << "the damaged slot changed the picture outside its line";
+        EXPECT_EQ(onFrames, 0) << "the mark stands over the portrait frames";
     }
 };
 

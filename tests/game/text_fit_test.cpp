@@ -709,11 +709,14 @@ std::vector<Written> SetUpAndInformationScreens() {
         all.push_back({"slot year", "1003", Font::Text24, 168, slotY + 23, Area{154, slotY, 243, slotY + 118}});
         all.push_back({"slot date", "12/28", Font::Text24, 164, slotY + 55, Area{154, slotY, 243, slotY + 118}});
     }
-    // A damaged slot's mark, in the field right of the date's pocket.
+    // A damaged slot's mark, in the board thumbnail's place left of the
+    // first portrait frame (x 333).
     for (int slot = 1; slot <= kSaveSlots; ++slot) {
         const int32_t slotY = 121 + 118 * (slot - 1);
-        all.push_back({"damaged slot mark", DamagedSlotMark(), Font::Text24, DamagedSlotMarkX(), DamagedSlotMarkY(slot),
-                       Area{243, slotY, 720, slotY + 118}});
+        for (const DamagedSlotMarkLine& line : DamagedSlotMark(slot)) {
+            all.push_back({"damaged slot mark", line.text, Font::Text24, line.x, line.y,
+                           Area{243, slotY, 333, slotY + 118}});
+        }
     }
 
     // Player information: five rows of values in four columns 152 px apart.
