@@ -44,7 +44,8 @@ void T_LoadGame::Run() {
     if (chosen != 0) {
         if (const std::string& damage = SlotDamage[static_cast<size_t>(chosen)]; !damage.empty()) {
             // The running game goes on; the player learns which slot is
-            // damaged and why, whoever reports it the field at fault.
+            // damaged and why, and stderr names the field at fault for
+            // whoever reports it.
             if (const std::string& field = SlotDamagedField[static_cast<size_t>(chosen)]; !field.empty()) {
                 std::fprintf(stderr, "Save slot %d (%s) refused: %s\n", chosen, SaveSlotPath(chosen).c_str(),
                              field.c_str());

@@ -17,8 +17,8 @@ constexpr int kSmallPortraits = 16;  // PicTable index of role 0's small portrai
 constexpr int32_t kWhite = 0xFFFFFF;
 constexpr int32_t kDamageRed = 0xFF6060;
 constexpr int32_t kMiniMapX = 243;
-// The middle of the board thumbnail's place (x 244..330): the one part of a
-// slot's line that no frame outlines.
+// The middle of the board thumbnail's place (x 244..330), which stays empty
+// in a damaged slot's line and has no portrait frame drawn across it.
 constexpr int32_t kMiniMapMiddleX = 287;
 constexpr int32_t kYearX = 168;
 constexpr int32_t kDateX = 164;
