@@ -14,16 +14,20 @@ namespace platform {
 // message says what went wrong ("File not found", "Read beyond end of file",
 // "Cannot write file: No space left on device"); the file's full path, as
 // this system finds it, travels beside it and is shown below the message.
+// A failure the system reported keeps its error number (ENOSPC, EROFS, ...),
+// so that a caller can say why in the player's words; 0 otherwise.
 class InOutError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
-    InOutError(const std::string& message, std::string path)
-        : std::runtime_error(message), path_(std::move(path)) {}
+    InOutError(const std::string& message, std::string path, int systemError = 0)
+        : std::runtime_error(message), path_(std::move(path)), systemError_(systemError) {}
 
     const std::string& path() const { return path_; }
+    int systemError() const { return systemError_; }
 
 private:
     std::string path_;
+    int systemError_ = 0;
 };
 
 // A text table or scene script (read by LoadTextTokens) that cannot be read.

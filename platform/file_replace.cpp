@@ -23,7 +23,7 @@ namespace {
 // player knows, never the temporary file's.
 [[noreturn]] void Fail(const std::string& what, int error, const std::string& path) {
     std::error_code ignored;
-    throw InOutError(what + ": " + std::strerror(error), std::filesystem::absolute(path, ignored).string());
+    throw InOutError(what + ": " + std::strerror(error), std::filesystem::absolute(path, ignored).string(), error);
 }
 
 void WriteAll(int fd, const uint8_t* bytes, size_t size, const std::string& path) {
@@ -49,17 +49,23 @@ void SyncDirectory(const std::string& directory) {
     }
 }
 
-// The name mkostemp gives the new file of `name`: the name, a dot and six
-// letters or digits.
-constexpr const char* kTemporarySuffix = ".XXXXXX";
-constexpr size_t kTemporaryLetters = 6;
+// The new file of `name` is hidden and carries this program's mark, so that
+// no name a player gives a copy ("vornsave1.backup", "vornsave1.2024v1")
+// is ever taken for one: ".<name>.vorn-tmp-" and the six letters or digits
+// mkostemp puts in place of the X's.
+constexpr const char* kTemporaryMark = ".vorn-tmp-";
+constexpr const char* kTemporaryLetters = "XXXXXX";
+
+std::string TemporaryPattern(const std::string& directory, const std::string& name) {
+    return directory + "/." + name + kTemporaryMark + kTemporaryLetters;
+}
 
 bool IsTemporaryOf(const std::string& entry, const std::string& name) {
-    if (entry.size() != name.size() + 1 + kTemporaryLetters || entry.compare(0, name.size(), name) != 0 ||
-        entry[name.size()] != '.') {
+    const std::string prefix = "." + name + kTemporaryMark;
+    if (entry.size() != prefix.size() + std::strlen(kTemporaryLetters) || entry.compare(0, prefix.size(), prefix) != 0) {
         return false;
     }
-    for (size_t i = name.size() + 1; i < entry.size(); ++i) {
+    for (size_t i = prefix.size(); i < entry.size(); ++i) {
         const char c = entry[i];
         if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) {
             return false;
@@ -69,6 +75,17 @@ bool IsTemporaryOf(const std::string& entry, const std::string& name) {
 }
 
 }  // namespace
+
+WriteFailure WriteFailureOf(int systemError) {
+    switch (systemError) {
+    case ENOSPC:
+    case EDQUOT: return WriteFailure::NoSpace;
+    case EROFS: return WriteFailure::ReadOnly;
+    case EACCES:
+    case EPERM: return WriteFailure::Denied;
+    default: return WriteFailure::Other;
+    }
+}
 
 void RemoveLeftoverTemporaries(const std::string& path) {
     const std::filesystem::path target(path);
@@ -103,7 +120,7 @@ void ReplaceFileAtomically(const std::string& path, const void* data, size_t siz
     }
 
     RemoveLeftoverTemporaries(path);
-    std::string temporary = path + kTemporarySuffix;
+    std::string temporary = TemporaryPattern(directory, target.filename().string());
     Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (file.get() < 0) {
         Fail("Cannot write file", errno, path);

@@ -88,20 +88,35 @@ FileHeadRead TryReadFilePrefix(const std::string& path, size_t size);
 
 // Replaces the file at `path` (a real path, not a game path) with `size`
 // bytes so that it is never seen half written: the bytes go to a new file in
-// the same directory (created, with its parents, when missing), reach the
-// disk, and that file then takes the name in one step. Any failure removes
-// the new file and leaves the old one as it was. Throws InOutError naming
-// the cause, with the full path of the file (or of the directory that could
-// not be made).
+// the same directory (created, with its parents, when missing; named as
+// RemoveLeftoverTemporaries says), reach the disk, and that file then takes
+// the name in one step. Any failure removes the new file and leaves the old
+// one as it was. Throws InOutError naming the cause, with the full path of
+// the file (or of the directory that could not be made) and the system's
+// error number.
 // Before it writes, it removes what an earlier replacement of the same file
 // left when the program was killed half way (see RemoveLeftoverTemporaries).
 void ReplaceFileAtomically(const std::string& path, const void* data, size_t size);
 
+// What stood in the way of a write, in the terms a player can act on.
+enum class WriteFailure : uint8_t {
+    NoSpace,   // the disk (or this user's quota) is full
+    ReadOnly,  // the file system is mounted read-only
+    Denied,    // this user may not write there
+    Other,     // anything else the system reported
+};
+
+// The kind of an error number a failed write reported (InOutError's
+// systemError).
+WriteFailure WriteFailureOf(int systemError);
+
 // Removes the new files an interrupted ReplaceFileAtomically(path, ...) left
-// beside `path`: only entries named as its new files are ("<name>.XXXXXX",
-// six letters or digits), and of those only regular files owned by this
-// user; anything else of such a name (a link, a folder, another user's file)
-// stays. Failures are ignored: a leftover that cannot go does no harm.
+// beside `path`: only entries named as its new files are (hidden, with the
+// program's mark: ".<name>.vorn-tmp-" and six letters or digits), and of
+// those only regular files owned by this user; anything else of such a name
+// (a link, a folder, another user's file) stays, and so does every file of
+// any other name, whatever a player called it. Failures are ignored: a
+// leftover that cannot go does no harm.
 void RemoveLeftoverTemporaries(const std::string& path);
 
 // $VORN_CONFIG_DIR, else $XDG_CONFIG_HOME/vorn, else ~/.config/vorn. Created

@@ -1,5 +1,6 @@
 #include "game/screens/load_game.h"
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "game/record/game_state.h"
 #include "game/record/record_check.h"
 #include "game/rules/rules_text.h"
+#include "game/save_slots.h"
 #include "game/screens/game_play.h"
 #include "platform/errors.h"
 
@@ -42,7 +44,12 @@ void T_LoadGame::Run() {
     if (chosen != 0) {
         if (const std::string& damage = SlotDamage[static_cast<size_t>(chosen)]; !damage.empty()) {
             // The running game goes on; the player learns which slot is
-            // damaged and why.
+            // damaged and why, and stderr names the field at fault for
+            // whoever reports it.
+            if (const std::string& field = SlotDamagedField[static_cast<size_t>(chosen)]; !field.empty()) {
+                std::fprintf(stderr, "Save slot %d (%s) refused: %s\n", chosen, SaveSlotPath(chosen).c_str(),
+                             field.c_str());
+            }
             ShowMsgBox3(RefusedSlotText(chosen, damage), {});
             return;
         }
@@ -53,23 +60,7 @@ void T_LoadGame::Run() {
 }
 
 std::string RefusedSlotText(int slot, const std::string& damage) {
-    // The field's path can be longer than a line of the box: it breaks after
-    // a dot or before a blank.
-    constexpr size_t kLineChars = 30;
-    std::string field = "(" + damage + ")";
-    std::string lines;
-    while (field.size() > kLineChars) {
-        size_t cut = kLineChars;
-        while (cut > 0 && field[cut - 1] != '.' && field[cut] != ' ') {
-            --cut;
-        }
-        if (cut == 0) {
-            cut = kLineChars;
-        }
-        lines += field.substr(0, cut) + "\\n";
-        field.erase(0, field[cut] == ' ' ? cut + 1 : cut);
-    }
-    return FormatText("存檔 %d 已損壞 , 無法載入\\n", slot) + lines + field;
+    return FormatText("存檔 %d 已損壞 , 無法載入\\n", slot) + "(" + damage + ")";
 }
 
 void LoadKeptGame(const T_GameData& image) {

@@ -32,7 +32,7 @@ void CloseLoadGame();
 // a board whose files cannot be read leaves the title open instead.
 void LoadKeptGame(const T_GameData& image);
 
-// The box text that refuses slot n: the slot, and why (the reason a file
-// cannot be read, or the damaged field as the record check names it,
-// "Players[0].Role = 9"), broken to fit the box.
+// The box text that refuses slot n: the slot, and why, in brackets on a line
+// of its own (a reason of SlotDamageText or BrokenRecordText, each short
+// enough for one line).
 std::string RefusedSlotText(int slot, const std::string& damage);

@@ -1,5 +1,6 @@
 #include "game/screens/save_game.h"
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,17 @@ T_SaveGame* SaveGame = nullptr;
 namespace {
 constexpr int32_t kQuitX = 0;
 constexpr int32_t kQuitY = 544;
+
+// Why a save failed, in the player's words (Big5).
+std::string SaveFailureText(int slot, const platform::InOutError& error) {
+    // A folder of the slot's name is the player's and is never removed, so
+    // the box says that it stands in the way.
+    if (InspectSaveSlot(slot).damage == SlotFileDamage::Directory) {
+        return SlotDamageText(SlotFileDamage::Directory);
+    }
+    return WriteFailureText(platform::WriteFailureOf(error.systemError()));
+}
+
 }  // namespace
 
 T_SaveGame::T_SaveGame() : T_SlotScreen("存讀遊戲_01.tga") {}
@@ -40,22 +52,30 @@ void T_SaveGame::Run() {
 void T_SaveGame::SaveInto(int slot) {
     try {
         WriteSaveSlot(slot, GameData);
-    } catch (const platform::InOutError&) {
+    } catch (const platform::InOutError& error) {
         // Claiming success here would let the player quit believing the game
-        // is kept; the slot on disk and its line stay as they were. A folder
-        // of the slot's name is the player's and is never removed, so the box
-        // says that it stands in the way.
-        std::string text = platform::Utf8ToBig5("存檔失敗");
-        if (InspectSaveSlot(slot).damage == SlotFileDamage::Directory) {
-            text += "\\n(" + SlotDamageText(SlotFileDamage::Directory) + ")";
-        }
-        ShowMsgBox(text, {});
+        // is kept; the slot on disk and its line stay as they were. The box
+        // says why in the player's words, stderr in the system's.
+        std::fprintf(stderr, "Saving slot %d failed: %s (%s)\n", slot, error.what(), error.path().c_str());
+        ShowMsgBox(platform::Utf8ToBig5("存檔失敗") + "\\n(" + SaveFailureText(slot, error) + ")", {});
         return;
     }
     SlotFilled[static_cast<size_t>(slot)] = 1;
     SlotImage[static_cast<size_t>(slot)] = GameData;
     SlotDamage[static_cast<size_t>(slot)].clear();
+    SlotDamagedField[static_cast<size_t>(slot)].clear();
     ShowMsgBoxTime(platform::Utf8ToBig5("存檔完畢"), MsgBoxTime, -1, -1, {});
+}
+
+std::string WriteFailureText(platform::WriteFailure failure) {
+    const char* text = "";
+    switch (failure) {
+    case platform::WriteFailure::NoSpace: text = "磁碟空間不足"; break;
+    case platform::WriteFailure::ReadOnly: text = "存檔資料夾唯讀"; break;
+    case platform::WriteFailure::Denied: text = "沒有寫入存檔的權限"; break;
+    case platform::WriteFailure::Other: text = "寫入存檔時發生錯誤"; break;
+    }
+    return platform::Utf8ToBig5(text);
 }
 
 void OpenSaveGame() {

@@ -16,10 +16,10 @@ constexpr int32_t kOriginY = 16;
 constexpr int kSmallPortraits = 16;  // PicTable index of role 0's small portrait
 constexpr int32_t kWhite = 0xFFFFFF;
 constexpr int32_t kDamageRed = 0xFF6060;
-// The damage mark stands in the middle of the field where a summary's board
-// and portraits would (x 243..720), level between the year and the date.
-constexpr int32_t kDamageMarkX = 421;
 constexpr int32_t kMiniMapX = 243;
+// The middle of the board thumbnail's place (x 244..330), which stays empty
+// in a damaged slot's line and has no portrait frame drawn across it.
+constexpr int32_t kMiniMapMiddleX = 287;
 constexpr int32_t kYearX = 168;
 constexpr int32_t kDateX = 164;
 constexpr std::array<int32_t, kSeatCount> kPortraitX = {335, 433, 531, 629};
@@ -55,9 +55,11 @@ T_SlotScreen::T_SlotScreen(const char* titlePicture) {
             SlotFilled[slot] = 1;
             SlotImage[slot] = *contents.record;
             // A whole file with a record the rules cannot play is as damaged
-            // as a cut one; the box names the field for whoever reports it.
+            // as a cut one. The player reads why in the game's words; the
+            // field is kept for the line on stderr.
             if (const auto damage = CheckGameData(*contents.record)) {
-                SlotDamage[slot] = *damage;
+                SlotDamage[slot] = BrokenRecordText();
+                SlotDamagedField[slot] = *damage;
             }
         }
     }
@@ -80,7 +82,9 @@ void T_SlotScreen::DrawSummaries() const {
     for (int slot = 1; slot <= kSaveSlots; ++slot) {
         if (!SlotDamage[slot].empty()) {
             if (TextObj != nullptr) {
-                TextObj->ShowText24(DamagedSlotMark(), DamagedSlotMarkX(), DamagedSlotMarkY(slot), kDamageRed);
+                for (const DamagedSlotMarkLine& line : DamagedSlotMark(slot)) {
+                    TextObj->ShowText24(line.text, line.x, line.y, kDamageRed);
+                }
             }
         } else if (SlotImage[slot].Year != 0) {
             DrawSummary(slot);
@@ -119,7 +123,17 @@ void T_SlotScreen::DrawSummary(int slot) const {
     }
 }
 
-std::string DamagedSlotMark() { return platform::Utf8ToBig5("存檔已損壞"); }
+std::array<DamagedSlotMarkLine, 2> DamagedSlotMark(int slot) {
+    const SummaryRows& rows = kRows[static_cast<size_t>(slot - 1)];
+    std::array<DamagedSlotMarkLine, 2> lines = {{
+        {platform::Utf8ToBig5("存檔"), 0, rows.yearY},
+        {platform::Utf8ToBig5("已損壞"), 0, rows.dateY},
+    }};
+    for (DamagedSlotMarkLine& line : lines) {
+        line.x = kMiniMapMiddleX - TText::Width24(line.text) / 2;
+    }
+    return lines;
+}
 
 std::string SlotDamageText(SlotFileDamage damage) {
     const char* text = "";
@@ -135,9 +149,4 @@ std::string SlotDamageText(SlotFileDamage damage) {
     return platform::Utf8ToBig5(text);
 }
 
-int32_t DamagedSlotMarkX() { return kDamageMarkX; }
-
-int32_t DamagedSlotMarkY(int slot) {
-    const SummaryRows& rows = kRows[static_cast<size_t>(slot - 1)];
-    return (rows.yearY + rows.dateY) / 2;
-}
+std::string BrokenRecordText() { return platform::Utf8ToBig5("存檔內容不符合遊戲規則"); }

@@ -25,10 +25,12 @@ public:
     // whole record in its file when the screen was built or was saved since.
     std::array<uint8_t, kSaveSlots + 1> SlotFilled{};
     std::array<T_GameData, kSaveSlots + 1> SlotImage{};
-    // Why a damaged slot cannot be loaded, as the refusal box says it (Big5:
-    // the reason, or the field the record check names); empty for an empty
-    // or whole slot.
+    // Why a damaged slot cannot be loaded, as the refusal box says it (Big5,
+    // in the player's words); empty for an empty or whole slot.
     std::array<std::string, kSaveSlots + 1> SlotDamage{};
+    // For a record that fails the record check, the field it names
+    // ("Players[0].Role = 9") for whoever reports the slot; empty otherwise.
+    std::array<std::string, kSaveSlots + 1> SlotDamagedField{};
 
 protected:
     // The common background, the title and the three slot buttons. Returns
@@ -47,10 +49,18 @@ private:
     std::array<PicRef, 2> miniMaps_{};  // board 1 and 2
 };
 
-// The words a damaged slot shows in its line (Big5).
-std::string DamagedSlotMark();
+// One line of the mark a damaged slot shows in its line (Big5), and where it
+// is drawn.
+struct DamagedSlotMarkLine {
+    std::string text;
+    int32_t x;
+    int32_t y;
+};
+// The mark of slot n: its two words on two lines, centred where a kept
+// game's board thumbnail stands, level with the year and the date, so that
+// it stays clear of the empty portrait frames.
+std::array<DamagedSlotMarkLine, 2> DamagedSlotMark(int slot);
 // Why a slot of that damage cannot be loaded (Big5); empty for None.
 std::string SlotDamageText(SlotFileDamage damage);
-// Where the damage mark stands in slot n's line.
-int32_t DamagedSlotMarkX();
-int32_t DamagedSlotMarkY(int slot);
+// Why a slot whose record fails the record check cannot be loaded (Big5).
+std::string BrokenRecordText();

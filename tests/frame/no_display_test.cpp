@@ -85,6 +85,26 @@ protected:
         return std::nullopt;
     }
 
+    // Closes a running game as its close button does; its exit status, or
+    // nullopt when it had to be killed.
+    static std::optional<int> Close(pid_t pid) {
+        ::kill(pid, SIGTERM);
+        const std::optional<int> status = WaitForEnd(pid, 30);
+        if (!status) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+        return status;
+    }
+
+    // Waits until the game has written its path file (or 30 seconds passed).
+    void WaitForPathFile() const {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!std::filesystem::exists(pathFile_) && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+
     std::string Errors() const {
         std::ifstream file(errors_);
         std::stringstream text;
@@ -122,23 +142,66 @@ TEST_F(NoDisplayStartTest, RunsWithTheWindowLessDriverChosenOnPurpose) {
     const ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
     const pid_t pid = Start();
     ASSERT_GT(pid, 0);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!std::filesystem::exists(pathFile_) && std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    WaitForPathFile();
     const std::optional<int> early = WaitForEnd(pid, 2);
     EXPECT_FALSE(early) << "ended with status " << early.value_or(0) << ": " << Errors();
     EXPECT_TRUE(std::filesystem::exists(pathFile_));
     if (!early) {
-        ::kill(pid, SIGTERM);  // closes the game as its close button does
-        const std::optional<int> status = WaitForEnd(pid, 30);
-        if (!status) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, nullptr, 0);
-        }
-        EXPECT_EQ(status, std::optional<int>(0));
+        EXPECT_EQ(Close(pid), std::optional<int>(0));
     }
     EXPECT_EQ(Errors().find("No display was found"), std::string::npos) << Errors();
+}
+
+// Beside the save slots and the path file a player may keep copies under any
+// name. A start removes only what a killed save or path-file write left (a
+// hidden name with the game's mark), whether it ends at once for want of a
+// display or runs.
+TEST_F(NoDisplayStartTest, AStartRemovesWhatKilledWritesLeftAndNothingElse) {
+    struct Entry {
+        const char* path;  // under the scratch folder
+        bool stays;
+    };
+    const Entry entries[] = {
+        {"save/vornsave1.backup", true},
+        {"save/vornsave2.before", true},
+        {"save/vornsave3.2024v1", true},
+        {"save/vornsave1.a1B2c3", true},
+        {"save/.vornsave2.vorn-tmp-a1B2c3", false},
+        {"config/TVornPath.ini.backup", true},
+        {"config/TVornPath.ini.Q1w2E3", true},
+        {"config/.TVornPath.ini.vorn-tmp-Q1w2E3", false},
+    };
+    for (const Entry& entry : entries) {
+        scratch_.Write(entry.path, "a player's bytes");
+    }
+    const auto expectLeft = [&](const std::string& folder) {
+        for (const Entry& entry : entries) {
+            if (std::string(entry.path).rfind(folder, 0) == 0) {
+                EXPECT_EQ(std::filesystem::exists(scratch_ / entry.path), entry.stays) << entry.path;
+            }
+        }
+    };
+    {
+        const ScopedEnv driver("SDL_VIDEODRIVER", std::nullopt);
+        const pid_t pid = Start();
+        ASSERT_GT(pid, 0);
+        const std::optional<int> status = WaitForEnd(pid, 30);
+        if (!status) {
+            Close(pid);
+        }
+        EXPECT_EQ(status, std::optional<int>(1)) << Errors();
+        expectLeft("save/");
+    }
+    {
+        const ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+        const pid_t pid = Start();
+        ASSERT_GT(pid, 0);
+        WaitForPathFile();
+        Close(pid);  // the path file is written: what follows of the start does not matter here
+        ASSERT_TRUE(std::filesystem::exists(pathFile_)) << Errors();
+        expectLeft("save/");
+        expectLeft("config/");
+    }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -121,7 +123,7 @@ TEST_F(SaveAndLoad, AFailedSaveKeepsTheOldSlotAndSaysSo) {
     setrlimit(RLIMIT_FSIZE, &previousLimit);
     std::signal(SIGXFSZ, previousHandler);
 
-    EXPECT_EQ(TopBoxText(), "存檔失敗");
+    EXPECT_EQ(TopBoxText(), "存檔失敗\\n(寫入存檔時發生錯誤)");
     EXPECT_EQ(Bytes(SlotFile(1)), oldSlot);
     EXPECT_EQ(SaveGame->SlotImage[1].Year, 1001) << "the summary still shows the kept game";
     UI_Manage->DelObj(Top()->Id);
@@ -143,13 +145,14 @@ TEST_F(SaveAndLoad, AFailedSaveKeepsTheOldSlotAndSaysSo) {
     WriteBytes(saveDir_ / "plain", "x", 1);
     UseSaveDir(saveDir_ / "plain" / "saves");
     ClickSlot(3);
-    EXPECT_EQ(TopBoxText(), "存檔失敗");
+    EXPECT_EQ(TopBoxText(), "存檔失敗\\n(寫入存檔時發生錯誤)");
     EXPECT_EQ(SaveGame->SlotFilled[3], 0);
 }
 
 // A slot damaged anywhere play would trust (an index, an amount beyond what
 // a game reaches, a float that is not a number) is refused when chosen: a
-// box names the slot and the field, and the running game goes on untouched.
+// box names the slot and says why in the game's words, one line on stderr
+// names the field, and the running game goes on untouched.
 TEST_F(SaveAndLoad, ADamagedSlotIsRefusedAndTheRunningGameGoesOn) {
     constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
     constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
@@ -169,6 +172,9 @@ TEST_F(SaveAndLoad, ADamagedSlotIsRefusedAndTheRunningGameGoesOn) {
         {"StockStates[3].Price = nan", [](T_GameData& r) { r.StockStates[3].Price = kNaN; }},
         {"StockStates[19].Price = -inf", [](T_GameData& r) { r.StockStates[19].Price = -kInf; }},
         {"StockStates[0].Change = nan", [](T_GameData& r) { r.StockStates[0].Change = kNaN; }},
+        {"StockStates[0].Change = -2.01", [](T_GameData& r) { r.StockStates[0].Change = -2.01f; }},
+        {"Players[0].Name has no end",
+         [](T_GameData& r) { std::fill(std::begin(r.Players[0].Name), std::end(r.Players[0].Name), 'A'); }},
         {"MarketHistory[100] = nan", [](T_GameData& r) { r.MarketHistory[100] = kNaN; }},
         {"MarketHistory[271] = inf", [](T_GameData& r) { r.MarketHistory[271] = kInf; }},
         {"TodayChange = 1e+20", [](T_GameData& r) { r.TodayChange = 1e20f; }},
@@ -200,16 +206,12 @@ TEST_F(SaveAndLoad, ADamagedSlotIsRefusedAndTheRunningGameGoesOn) {
         CloseLoadGame();
         OpenLoadGame();
         ASSERT_NE(LoadGame, nullptr);
+        testing::internal::CaptureStderr();
         ClickSlot(slot);
-        // The box may break the field after a dot or before a blank.
-        const std::string heading = "存檔 " + std::to_string(slot) + " 已損壞 , 無法載入\\n(";
-        std::string text = TopBoxText();
-        ASSERT_EQ(text.substr(0, heading.size()), heading) << text;
-        text.erase(0, heading.size());
-        for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n")) {
-            text.replace(at, 2, text[at - 1] == '.' ? "" : " ");
-        }
-        EXPECT_EQ(text, std::string(damage.field) + ")");
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(TopBoxText(), "存檔 " + std::to_string(slot) + " 已損壞 , 無法載入\\n(存檔內容不符合遊戲規則)");
+        EXPECT_EQ(said, "Save slot " + std::to_string(slot) + " (" + SlotFile(slot).string() +
+                            ") refused: " + damage.field + "\n");
         EXPECT_EQ(ImageOf(GameData), running);
         EXPECT_NE(GamePlay, nullptr);
         UI_Manage->DelObj(Top()->Id);

@@ -46,6 +46,7 @@
 #include "game/screens/game_play.h"
 #include "game/screens/new_game_role.h"
 #include "game/screens/new_game_set.h"
+#include "game/screens/save_game.h"
 #include "game/screens/screen_pictures.h"
 #include "game/screens/select_building.h"
 #include "game/screens/slot_screen.h"
@@ -452,21 +453,20 @@ std::vector<Written> FixedNotices() {
     for (const char* notice : {"存檔失敗", "存檔完畢"}) {
         all = all + BoxesOpenedBy("saving", [&] { ShowMsgBoxTime(Big5(notice), MsgBoxTime, -1, -1, {}); });
     }
-    all = all + BoxesOpenedBy("saving over a folder", [&] {
-              ShowMsgBox(Big5("存檔失敗") + "\\n(" + SlotDamageText(SlotFileDamage::Directory) + ")", {});
-          });
+    // Every reason a save fails.
+    for (const std::string& reason :
+         {SlotDamageText(SlotFileDamage::Directory), WriteFailureText(platform::WriteFailure::NoSpace),
+          WriteFailureText(platform::WriteFailure::ReadOnly), WriteFailureText(platform::WriteFailure::Denied),
+          WriteFailureText(platform::WriteFailure::Other)}) {
+        all = all + BoxesOpenedBy("failed save", [&] { ShowMsgBox(Big5("存檔失敗") + "\\n(" + reason + ")", {}); });
+    }
     // Every reason a slot's file cannot be read.
     for (const SlotFileDamage damage :
          {SlotFileDamage::Short, SlotFileDamage::Unreadable, SlotFileDamage::Directory, SlotFileDamage::NotAFile,
           SlotFileDamage::DanglingLink, SlotFileDamage::ReadFailed}) {
         all = all + BoxesOpenedBy("damaged slot", [&] { ShowMsgBox3(RefusedSlotText(3, SlotDamageText(damage)), {}); });
     }
-    // The longest fields the record check names.
-    for (const char* field : {"Players[3].Holdings[19].Shares = -2147483648",
-                              "Players[3].Holdings[19].StockName has no end", "StockStates[19].Price = -3.40282e+38",
-                              "Players[3].Moves[3].Tile = -32768"}) {
-        all = all + BoxesOpenedBy("refused load", [&] { ShowMsgBox3(RefusedSlotText(3, field), {}); });
-    }
+    all = all + BoxesOpenedBy("refused load", [&] { ShowMsgBox3(RefusedSlotText(3, BrokenRecordText()), {}); });
     return all;
 }
 
@@ -709,11 +709,14 @@ std::vector<Written> SetUpAndInformationScreens() {
         all.push_back({"slot year", "1003", Font::Text24, 168, slotY + 23, Area{154, slotY, 243, slotY + 118}});
         all.push_back({"slot date", "12/28", Font::Text24, 164, slotY + 55, Area{154, slotY, 243, slotY + 118}});
     }
-    // A damaged slot's mark, in the field right of the date's pocket.
+    // A damaged slot's mark, in the board thumbnail's place left of the
+    // first portrait frame (x 333).
     for (int slot = 1; slot <= kSaveSlots; ++slot) {
         const int32_t slotY = 121 + 118 * (slot - 1);
-        all.push_back({"damaged slot mark", DamagedSlotMark(), Font::Text24, DamagedSlotMarkX(), DamagedSlotMarkY(slot),
-                       Area{243, slotY, 720, slotY + 118}});
+        for (const DamagedSlotMarkLine& line : DamagedSlotMark(slot)) {
+            all.push_back({"damaged slot mark", line.text, Font::Text24, line.x, line.y,
+                           Area{243, slotY, 333, slotY + 118}});
+        }
     }
 
     // Player information: five rows of values in four columns 152 px apart.
