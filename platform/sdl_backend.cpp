@@ -122,9 +122,11 @@ public:
             static_cast<void>(window_.release());
             return;
         }
+        ClosingGameWindow();
         texture_.reset();
         renderer_.reset();
         window_.reset();
+        GameWindowClosed();
     }
 
     bool HasWindow() const override { return window_ != nullptr; }
