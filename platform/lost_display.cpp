@@ -151,16 +151,6 @@ void EndGameOnLostDisplay(SDL_Window* window) {
 
 void ClosingGameWindow() { gameWindow = None; }
 
-// SDL puts the X library's own handler back before it closes the
-// connection, and that one ends the process on the first error: the answers
-// to destroying a window that had gone already are taken in here, while the
-// game's handler is in place.
-void GameWindowClosed() {
-    if (windowGone && !lost && gameDisplay != nullptr) {
-        XSync(gameDisplay, False);
-    }
-}
-
-bool DisplayLost() { return lost; }
+bool WindowLost() { return lost || windowGone; }
 
 }  // namespace platform

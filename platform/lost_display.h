@@ -11,20 +11,21 @@ namespace platform {
 // exists: from then on a lost X connection, or the window destroyed by
 // another program, asks the game to end (see RequestTermination) and lets it
 // shut down by itself; either is said in one line on stderr. Without the
-// window, a lost connection ends the program at once. A request the server refuses
-// on the game's connection (the only one until the window exists) is
-// reported on stderr and the game plays on. Other video systems are left as
-// they are.
+// window, a lost connection ends the program at once. A request the server
+// refuses on the game's connection (the only one until the window exists)
+// is reported on stderr and the game plays on. Other video systems are left
+// as they are.
 void EndGameOnLostDisplay(SDL_Window* window);
 
-// Call before the game destroys its window itself (that is no reason to
-// end), and after.
+// Call before the game destroys its window itself: that is no reason to end.
 void ClosingGameWindow();
-void GameWindowClosed();
 
-// True once the connection is gone. Every call that waits for the display
-// server would then wait for ever (destroying a window waits for the
-// server to confirm), so shut-down leaves the display's objects alone.
-bool DisplayLost();
+// True once the connection is gone or another program destroyed the game's
+// window. Calls that wait for the display server would then wait for ever
+// (destroying a window waits for the server to confirm; SDL hides a window
+// it still believes shown before destroying it, and waits for the server's
+// word that it is hidden, which never comes for a window that is gone), so
+// shut-down leaves the display's objects alone.
+bool WindowLost();
 
 }  // namespace platform

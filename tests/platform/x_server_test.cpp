@@ -310,6 +310,8 @@ TEST_F(ProtocolErrorOnXServer, WindowDestroyedByAnotherProgramEndsTheGame) {
     for (const Case c : {Case{"drawing", true, false}, Case{"waiting for input", false, false},
                          Case{"hidden, waiting for input", false, true}}) {
         const ChildRun run = RunOnDisplay(Xvfb().Name(), [&c] {
+            // As in the game: one that does not close in time is ended.
+            const platform::TerminationWatch termination;
             GameWindow game;
             if (!OpenGameWindow(game)) {
                 return kNoWindow;
@@ -330,13 +332,15 @@ TEST_F(ProtocolErrorOnXServer, WindowDestroyedByAnotherProgramEndsTheGame) {
             for (uint16_t n = 1; !platform::TerminationRequested() && std::chrono::steady_clock::now() < deadline;
                  ++n) {
                 if (c.drawing) {
+                    // Closes as soon as a presentation fails, before SDL has
+                    // heard that the window went.
                     std::fill(frame.begin(), frame.end(), n);
                     backend.Present(frame.data(), 320, 240);
-                    XSync(game.display, False);  // the server's answers before its events
+                    XSync(game.display, False);
                 } else {
                     backend.WaitForEvents(100);
+                    backend.PumpEvents(input);
                 }
-                backend.PumpEvents(input);
             }
             const bool asked = platform::TerminationRequested();
             platform::SetBackend(nullptr);  // closes the window and the video system

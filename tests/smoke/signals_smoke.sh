@@ -5,15 +5,15 @@
 # the window exists, one over the window). Each time the game must be gone
 # within a second; a clean close ends with the status the game gives after
 # its error or 0. Then another program destroys the game's window, during
-# the movie and on the title, and last the X server of a running game goes
-# away: the game must end by itself each time.
+# the movie and on the title (also under a window manager), and last the X
+# server of a running game goes away: the game must end by itself each time.
 # Usage: signals_smoke.sh <Vorn01>   (run from the build folder)
 set -u
 
 game=$(readlink -f "$1")
 # shellcheck source=SCRIPTDIR/common.sh
 . "$(dirname "$0")/common.sh"
-need_tools Xvfb xdotool xwininfo xwd convert
+need_tools Xvfb xdotool xwininfo xprop xwd convert openbox
 in_xvfb 800x600x24 "$@"
 make_scratch
 
@@ -182,6 +182,17 @@ ends_when_window_destroyed $pid "during the opening movie"
 
 start_on_title
 ends_when_window_destroyed $pid "on the title"
+
+# On a desktop the window stands in a manager's frame, and SDL may still
+# believe it shown when the game closes.
+mkdir -p "$work/home"
+HOME=$work/home openbox --sm-disable >"$work/openbox.log" 2>&1 &
+manager=$!
+wm_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_for 20 wm_runs || fail "openbox did not start"
+start_on_title
+ends_when_window_destroyed $pid "on the title, under a window manager"
+stop $manager
 
 # The game's own X server goes away under it while it plays. It is taken
 # away once the opening movie shows: the game starts up without talking to
