@@ -1,6 +1,7 @@
 #include "platform/lost_display.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <unistd.h>
 
@@ -34,8 +35,44 @@ int OnConnectionLost(Display* /*display*/) {
 // at its next frame like any other time it is closed.
 void KeepRunningToShutDown(Display* /*display*/, void* /*unused*/) {}
 
-// The game's own connection to the display, once its window is open.
+// The game's own connection to the display and its window, once the window
+// is open; the window is forgotten once the game closes it itself.
 Display* gameDisplay = nullptr;
+Window gameWindow = None;
+std::atomic<bool> windowGone{false};
+
+// Another program destroyed the game's window (`xdotool windowclose` does
+// that): the game has nothing left to show and ends, as when the display
+// goes away. Said once, however many of its requests on the window fail.
+void EndGameWithoutWindow() {
+    if (windowGone.exchange(true)) {
+        return;
+    }
+    std::fprintf(stderr, "The game's window was destroyed by another program.\n");
+    RequestTermination();
+}
+
+// The server's news that the game's window is gone: all that ends a game
+// that asks nothing of its window meanwhile (a hidden one waiting for input,
+// say). SDL passes it on while the game pumps its events, in the frame pump
+// as in a fade or a movie.
+int WatchForDestroyedWindow(void* /*unused*/, SDL_Event* event) {
+    if (event->type == SDL_SYSWMEVENT && event->syswm.msg != nullptr &&
+        event->syswm.msg->subsystem == SDL_SYSWM_X11) {
+        const XEvent& x11 = event->syswm.msg->msg.x11.event;
+        if (x11.type == DestroyNotify && gameWindow != None && x11.xdestroywindow.window == gameWindow) {
+            EndGameWithoutWindow();
+        }
+    }
+    return 0;
+}
+
+// A request on the game's window that fails because the window no longer
+// exists: it was destroyed, and the news of it is still on its way.
+bool WindowWasDestroyed(const XErrorEvent& event) {
+    return gameWindow != None && event.resourceid == gameWindow &&
+           (event.error_code == BadWindow || event.error_code == BadDrawable);
+}
 
 // The handler SDL (or Xlib) had for protocol errors: it prints the error and
 // ends the process.
@@ -57,13 +94,22 @@ void RequestName(Display* display, int requestCode, char* name, int size) {
 // shows, while a manager that is just starting has not shown its frame, is
 // refused so). Calls still under way when the connection broke (the
 // renderer's last presentation, say) report errors of their own; those are
-// not worth a word. Errors on any other connection, or in a helper process
-// SDL forked, go to the handler that was there before.
+// not worth a word. A request on the game's window that another program
+// destroyed tells of that, often before the server's event does, and ends
+// the game; after it nothing more is said. Errors on any other connection,
+// or in a helper process SDL forked, go to the handler that was there
+// before.
 int OnProtocolError(Display* display, XErrorEvent* event) {
     if (lost) {
         return 0;
     }
     if ((gameDisplay == nullptr || display == gameDisplay) && ::getpid() == gamePid) {
+        if (WindowWasDestroyed(*event)) {
+            EndGameWithoutWindow();
+        }
+        if (windowGone) {
+            return 0;
+        }
         char error[128];
         XGetErrorText(display, event->error_code, error, sizeof error);
         char request[128];
@@ -90,6 +136,10 @@ void EndGameOnLostDisplay(SDL_Window* window) {
     if (ToX11(window, x11)) {
         XSetIOErrorExitHandler(x11.display, &KeepRunningToShutDown, nullptr);
         gameDisplay = x11.display;
+        gameWindow = x11.window;
+        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+        SDL_DelEventWatch(&WatchForDestroyedWindow, nullptr);
+        SDL_AddEventWatch(&WatchForDestroyedWindow, nullptr);
     }
     // SDL sets a handler of its own for a while around some calls and then
     // puts back the one it found: this one, once it is set.
@@ -99,6 +149,8 @@ void EndGameOnLostDisplay(SDL_Window* window) {
     }
 }
 
-bool DisplayLost() { return lost; }
+void ClosingGameWindow() { gameWindow = None; }
+
+bool WindowLost() { return lost || windowGone; }
 
 }  // namespace platform

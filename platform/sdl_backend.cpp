@@ -52,7 +52,7 @@ public:
 
     ~SdlBackend() override {
         CloseWindow();
-        if (videoReady_ && !DisplayLost()) {
+        if (videoReady_ && !WindowLost()) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
         }
     }
@@ -114,14 +114,15 @@ public:
 
     void CloseWindow() override {
         shown_.Forget();
-        if (DisplayLost()) {
+        if (WindowLost()) {
             // Left to the end of the process: destroying them would wait
-            // for a server that is gone.
+            // for a server, or news of a window, that is gone.
             static_cast<void>(texture_.release());
             static_cast<void>(renderer_.release());
             static_cast<void>(window_.release());
             return;
         }
+        ClosingGameWindow();
         texture_.reset();
         renderer_.reset();
         window_.reset();

@@ -16,7 +16,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <sstream>
@@ -25,6 +27,7 @@
 
 #include "platform/lost_display.h"
 #include "platform/platform.h"
+#include "platform/termination.h"
 #include "platform/window_manager.h"
 #include "support/read_all.h"
 #include "support/reaped.h"
@@ -183,6 +186,29 @@ void RequestTheServerRefuses(Display* display) {
 constexpr int kCarriedOn = 42;
 constexpr int kNoWindow = 43;
 constexpr int kHelperEnded = 44;
+constexpr int kAskedToEnd = 45;
+
+// Input that goes nowhere: only whether the game is asked to end matters.
+class NoInput : public platform::InputSink {
+public:
+    void OnMouseMove(int /*x*/, int /*y*/) override {}
+    void OnMouseDown(platform::MouseButton /*button*/) override {}
+    void OnMouseUp(platform::MouseButton /*button*/) override {}
+    void OnKeyDown(uint16_t /*key*/, bool /*alt*/, bool /*shift*/, bool /*ctrl*/) override {}
+    void OnActivate(bool /*active*/) override {}
+    void OnCloseRequest() override {}
+};
+
+// Destroys a window from a connection of its own, as another program does.
+bool DestroyFromAnotherProgram(Window window) {
+    Display* other = XOpenDisplay(nullptr);
+    if (other == nullptr) {
+        return false;
+    }
+    XDestroyWindow(other, window);
+    XCloseDisplay(other);
+    return true;
+}
 
 class ProtocolErrorOnXServer : public testing::Test {
 protected:
@@ -268,6 +294,61 @@ TEST_F(ProtocolErrorOnXServer, ManagerStartingAsTheWindowOpensDoesNotEndTheGame)
     ASSERT_TRUE(managing) << "the stand-in manager did not start";
     EXPECT_TRUE(ExitedWith(run, kCarriedOn)) << "status " << run.status << "; it said:\n" << run.errors;
     EXPECT_EQ(run.errors.find("X Error of failed request"), std::string::npos) << run.errors;
+}
+
+// Another program destroys the game's window: the game is asked to end, as
+// when its display goes away, whether it learns of it from its own drawing
+// failing or, waiting for input, from the server's news. It says so once;
+// neither the requests still made on the window nor closing it are worth a
+// word more, and the process ends by itself.
+TEST_F(ProtocolErrorOnXServer, WindowDestroyedByAnotherProgramEndsTheGame) {
+    struct Case {
+        const char* game;
+        bool drawing;
+        bool hidden;  // minimised, say: SDL then asks nothing of the window
+    };
+    for (const Case c : {Case{"drawing", true, false}, Case{"waiting for input", false, false},
+                         Case{"hidden, waiting for input", false, true}}) {
+        const ChildRun run = RunOnDisplay(Xvfb().Name(), [&c] {
+            // As in the game: one that does not close in time is ended.
+            const platform::TerminationWatch termination;
+            GameWindow game;
+            if (!OpenGameWindow(game)) {
+                return kNoWindow;
+            }
+            platform::Backend& backend = platform::CurrentBackend();
+            NoInput input;
+            if (c.hidden) {
+                SDL_HideWindow(game.window);
+                XSetInputFocus(game.display, PointerRoot, RevertToPointerRoot, CurrentTime);
+                XSync(game.display, False);
+                backend.PumpEvents(input);
+            }
+            if (!DestroyFromAnotherProgram(game.xwindow)) {
+                return kNoWindow;
+            }
+            std::vector<uint16_t> frame(320 * 240);
+            const auto deadline = std::chrono::steady_clock::now() + 5s;
+            for (uint16_t n = 1; !platform::TerminationRequested() && std::chrono::steady_clock::now() < deadline;
+                 ++n) {
+                if (c.drawing) {
+                    // Closes as soon as a presentation fails, before SDL has
+                    // heard that the window went.
+                    std::fill(frame.begin(), frame.end(), n);
+                    backend.Present(frame.data(), 320, 240);
+                    XSync(game.display, False);
+                } else {
+                    backend.WaitForEvents(100);
+                    backend.PumpEvents(input);
+                }
+            }
+            const bool asked = platform::TerminationRequested();
+            platform::SetBackend(nullptr);  // closes the window and the video system
+            return asked ? kAskedToEnd : kCarriedOn;
+        });
+        EXPECT_TRUE(ExitedWith(run, kAskedToEnd)) << c.game << ": status " << run.status << "; it said:\n" << run.errors;
+        EXPECT_EQ(run.errors, "The game's window was destroyed by another program.\n") << c.game;
+    }
 }
 
 // A process the game forks (SDL shows its error boxes from one) opens a

@@ -4,15 +4,16 @@
 # SIGTERM on the title, SIGTERM while an error box is open (one shown before
 # the window exists, one over the window). Each time the game must be gone
 # within a second; a clean close ends with the status the game gives after
-# its error or 0. Last, the X server of a running game goes away, and the
-# game must end too.
+# its error or 0. Then another program destroys the game's window, during
+# the movie and on the title (also under a window manager), and last the X
+# server of a running game goes away: the game must end by itself each time.
 # Usage: signals_smoke.sh <Vorn01>   (run from the build folder)
 set -u
 
 game=$(readlink -f "$1")
 # shellcheck source=SCRIPTDIR/common.sh
 . "$(dirname "$0")/common.sh"
-need_tools Xvfb xdotool xwininfo xwd convert
+need_tools Xvfb xdotool xwininfo xprop xwd convert openbox
 in_xvfb 800x600x24 "$@"
 make_scratch
 
@@ -116,15 +117,20 @@ echo "$(now_ms) started" >"$work/looks"
 wait_for 20 in_movie || movie_missed $pid
 ends_in_time $pid INT 0 "during the opening movie"
 
-"$game" 2>"$work/game.err" &
-pid=$!
-await_window $pid Vorn "no window titled Vorn appeared"
-for _ in $(seq 30); do
-    xdotool key --window "$(window_of Vorn)" Escape
-    sleep 0.5
-    on_title && break
-done
-on_title || fail "Escape did not lead to the title"
+# Starts the game as $pid and leads it to the title.
+start_on_title() {
+    "$game" 2>"$work/game.err" &
+    pid=$!
+    await_window $pid Vorn "no window titled Vorn appeared"
+    for _ in $(seq 30); do
+        xdotool key --window "$(window_of Vorn)" Escape
+        sleep 0.5
+        on_title && break
+    done
+    on_title || fail "Escape did not lead to the title"
+}
+
+start_on_title
 ends_in_time $pid TERM 0 "on the title"
 
 # A path file that cannot be written stops the game before its window
@@ -143,6 +149,50 @@ pid=$!
 await_window $pid Error "no error box for the missing fonts"
 has_window Vorn || fail "no game window under the error box"
 ends_in_time $pid TERM 0 "with the error box over the window"
+
+# Another program destroys the game's window, as `xdotool windowclose`
+# does. The game must end by itself within a few seconds, with the status
+# of a lost display, saying so in one line and not once for each request
+# still made on the gone window:  ends_when_window_destroyed <pid> <when>
+ends_when_window_destroyed() {
+    local pid=$1 when=$2
+    xdotool windowclose "$(window_of Vorn)"
+    local deadline=$(($(now_ms) + 3000))
+    while running "$pid" && [ "$(now_ms)" -lt $deadline ]; do
+        sleep 0.02
+    done
+    if running "$pid"; then
+        echo "the game said:" && cat "$work/game.err"
+        fail "$when: the game kept running 3 s after its window was destroyed"
+    fi
+    wait "$pid"
+    local status=$?
+    [ $status -eq 0 ] || fail "$when: the game ended with status $status when its window was destroyed"
+    [ "$(cat "$work/game.err")" = "The game's window was destroyed by another program." ] || {
+        echo "the game said:" && cat "$work/game.err"
+        fail "$when: the game did not say in one line that its window was destroyed"
+    }
+}
+
+"$game" 2>"$work/game.err" &
+pid=$!
+echo "$(now_ms) started" >"$work/looks"
+wait_for 20 in_movie || movie_missed $pid
+ends_when_window_destroyed $pid "during the opening movie"
+
+start_on_title
+ends_when_window_destroyed $pid "on the title"
+
+# On a desktop the window stands in a manager's frame, and SDL may still
+# believe it shown when the game closes.
+mkdir -p "$work/home"
+HOME=$work/home openbox --sm-disable >"$work/openbox.log" 2>&1 &
+manager=$!
+wm_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_for 20 wm_runs || fail "openbox did not start"
+start_on_title
+ends_when_window_destroyed $pid "on the title, under a window manager"
+stop $manager
 
 # The game's own X server goes away under it while it plays. It is taken
 # away once the opening movie shows: the game starts up without talking to
