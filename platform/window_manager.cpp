@@ -136,6 +136,43 @@ bool OffsetInFrame(Display* display, Window window, Window frame, int& left, int
     return XTranslateCoordinates(display, window, frame, 0, 0, &left, &above, &child) != 0;
 }
 
+// A manager that names itself and lists the move request among what it
+// supports (_NET_SUPPORTED).
+bool ManagerTakesMoveRequests(Display* display) {
+    const Atom request = XInternAtom(display, "_NET_MOVERESIZE_WINDOW", True);
+    if (request == None || !FullScreenManagerRuns(display)) {
+        return false;
+    }
+    for (const unsigned long atom : Property(display, DefaultRootWindow(display), "_NET_SUPPORTED", XA_ATOM)) {
+        if (atom == request) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Asks the manager to put the frame's top left corner at x, y and size the
+// window: the manager moves the frame and records the new place as its own,
+// where a move of the framed window itself may pass it by (the manager
+// then starts the player's next drag from the place it last knew).
+void AskForMove(const X11Window& x11, int x, int y, int width, int height) {
+    constexpr long kNorthWestGravity = 1;
+    constexpr long kPlaceAndSize = 0xF << 8;
+    constexpr long kFromApplication = 1L << 12;
+    XEvent message{};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = x11.window;
+    message.xclient.message_type = XInternAtom(x11.display, "_NET_MOVERESIZE_WINDOW", False);
+    message.xclient.format = 32;
+    message.xclient.data.l[0] = kNorthWestGravity | kPlaceAndSize | kFromApplication;
+    message.xclient.data.l[1] = x;
+    message.xclient.data.l[2] = y;
+    message.xclient.data.l[3] = width;
+    message.xclient.data.l[4] = height;
+    XSendEvent(x11.display, DefaultRootWindow(x11.display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &message);
+}
+
 }  // namespace
 
 WindowManager WindowManagerOf(SDL_Window* window) {
@@ -200,8 +237,12 @@ bool MoveShownWindow(SDL_Window* window, int x, int y, int width, int height) {
     if (top != None && top != x11.window && !OffsetInFrame(x11.display, x11.window, top, left, above)) {
         return false;
     }
-    XMoveResizeWindow(x11.display, x11.window, x - left, y - above, static_cast<unsigned>(width),
-                      static_cast<unsigned>(height));
+    if (top != None && top != x11.window && ManagerTakesMoveRequests(x11.display)) {
+        AskForMove(x11, x - left, y - above, width, height);
+    } else {
+        XMoveResizeWindow(x11.display, x11.window, x - left, y - above, static_cast<unsigned>(width),
+                          static_cast<unsigned>(height));
+    }
     XFlush(x11.display);
     return true;
 }

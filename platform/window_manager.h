@@ -61,8 +61,9 @@ bool MayTakeFocus(SDL_Window* window);
 // Asks for the window's picture area to stand at x, y with the given size.
 // A manager places the frame where it is asked, so the request is made for
 // the frame: the picture area's place less its offset inside the frame,
-// measured on the server as the frame is now. False when the window is not
-// on an X server.
+// measured on the server as the frame is now. A manager that takes the
+// standard move request is sent that; others see the window itself moved.
+// False when the window is not on an X server.
 bool MoveShownWindow(SDL_Window* window, int x, int y, int width, int height);
 
 // Maps the window on an X server and waits up to <milliseconds> for the
