@@ -369,7 +369,8 @@ private:
 
     // The window is shown by mapping it here, where the wait is bounded:
     // SDL would wait for the map without end, and a manager starting at
-    // that moment may leave the request unanswered for good. The window
+    // that moment may leave the request unanswered until some other
+    // request reaches it, which nothing then sends. The window
     // says beforehand whether it is full screen, so a manager that takes
     // it over while starting knows. A window that is not mapped in time is
     // left to the watch below; SDL notes by itself when it shows.
