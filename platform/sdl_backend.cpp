@@ -73,7 +73,8 @@ public:
         // The click that brings the game back to the front reaches it (see
         // FocusGate for when it acts).
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-        const Uint32 flags = fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+        // Created hidden and mapped here (see ShowWindow).
+        const Uint32 flags = SDL_WINDOW_HIDDEN | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         SDL_Rect area{0, 0, width, height};
         if (fullScreen) {
             SDL_GetDisplayBounds(0, &area);
@@ -91,11 +92,13 @@ public:
         }
         EndGameOnLostDisplay(window_.get());
         WatchExposedParts();
+        WatchManagers(window_.get());
         SDL_RenderSetLogicalSize(renderer_.get(), width, height);
         logicalWidth_ = width;
         logicalHeight_ = height;
         fullScreen_ = fullScreen;
         placementDue_ = 0;
+        ShowWindow();
         // The first window stands in the middle of the display, as a new
         // window would.
         SDL_Rect display{0, 0, width, height};
@@ -144,6 +147,7 @@ public:
                 CoverDisplay();
             }
             SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+            NoteFullScreenState(window_.get(), true);
         } else {
             windowed_.width = clientWidth;
             windowed_.height = clientHeight;
@@ -153,6 +157,7 @@ public:
             SDL_SetWindowSize(window_.get(), windowed_.width, windowed_.height);
             SDL_SetWindowPosition(window_.get(), windowed_.x, windowed_.y);
             SDL_SetWindowFullscreen(window_.get(), 0);
+            NoteFullScreenState(window_.get(), false);
             SDL_SetWindowBordered(window_.get(), SDL_TRUE);
             if (manager == WindowManager::FullScreen) {
                 placementDue_ = SDL_GetTicks64() + kPlacementWatchMs;
@@ -222,6 +227,7 @@ public:
             gate_.Activate(sink);
         }
         KeepWindowedPlacement();
+        KeepShownMode();
     }
 
     bool WaitForEvents(uint32_t milliseconds) override {
@@ -362,6 +368,73 @@ private:
         }
     }
 
+    // The window is shown by mapping it here, where the wait is bounded:
+    // SDL would wait for the map without end, and a manager starting at
+    // that moment may leave the request unanswered until some other
+    // request reaches it, which nothing then sends. The window
+    // says beforehand whether it is full screen, so a manager that takes
+    // it over while starting knows. A window that is not mapped in time is
+    // left to the watch below; SDL notes by itself when it shows.
+    void ShowWindow() {
+        NoteFullScreenState(window_.get(), fullScreen_);
+        if (MapWindowOnServer(window_.get(), kMapWaitMs)) {
+            SDL_ShowWindow(window_.get());
+        } else {
+            WatchShownMode();
+        }
+    }
+
+    // A manager came, went or took the window over: for a while the window
+    // is checked against the mode the game shows and put back into it.
+    void WatchShownMode() {
+        modeWatchEnd_ = SDL_GetTicks64() + kModeWatchMs;
+        nextModeCheck_ = 0;
+    }
+
+    // While the watch lasts: an unmapped window (not one the player
+    // minimised) is mapped again; a full-screen game covers the display, in
+    // the manager's full-screen state where it has one; a windowed game is
+    // not in that state; and the focus, when no other program holds it (a
+    // manager that has just started leaves it on its own window), goes back
+    // to the game.
+    void KeepShownMode() {
+        if (modeWatchEnd_ == 0 || !window_) {
+            return;
+        }
+        const Uint64 now = SDL_GetTicks64();
+        if (now < nextModeCheck_) {
+            return;
+        }
+        nextModeCheck_ = now + kModeCheckMs;
+        if (now >= modeWatchEnd_) {
+            modeWatchEnd_ = 0;
+        }
+        ShownWindow shown;
+        if (!ReadShownWindow(window_.get(), shown)) {
+            return;
+        }
+        if (!shown.mapped) {
+            MapAgainUnlessIconic(window_.get());
+            return;
+        }
+        const WindowManager manager = WindowManagerOf(window_.get());
+        NoteFullScreenState(window_.get(), fullScreen_);
+        if (manager == WindowManager::FullScreen && shown.fullScreenState != fullScreen_) {
+            AskForFullScreenState(window_.get(), fullScreen_);
+        } else if (fullScreen_ && manager != WindowManager::FullScreen && !CoversDisplay(shown.area)) {
+            CoverDisplay();
+        }
+        if (FocusUnclaimed(window_.get())) {
+            AskForFocus();
+        }
+    }
+
+    bool CoversDisplay(const WindowPlacement& area) const {
+        SDL_Rect display{};
+        return SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_.get())), &display) == 0 &&
+               area == WindowPlacement{.x = display.x, .y = display.y, .width = display.w, .height = display.h};
+    }
+
     // Mouse positions in frame pixels; the bars around a scaled frame count
     // as its nearest edge.
     void MouseMove(int x, int y, InputSink& sink) {
@@ -462,6 +535,8 @@ private:
             if (renderer_ && ExposedPart(event, window_.get(), exposed)) {
                 shown_.Forget();
                 PartExposed(exposed);
+            } else if (ManagerChanged(event, window_.get())) {
+                WatchShownMode();
             }
             break;
         case SDL_QUIT:  // the close button, Alt+F4 or an interrupt
@@ -485,6 +560,11 @@ private:
     WindowPlacement windowed_;
     static constexpr Uint64 kPlacementWatchMs = 3000;
     Uint64 placementDue_ = 0;  // while non-zero, KeepWindowedPlacement waits for the manager
+    static constexpr Uint32 kMapWaitMs = 1000;
+    static constexpr Uint64 kModeWatchMs = 3000;
+    static constexpr Uint64 kModeCheckMs = 200;
+    Uint64 modeWatchEnd_ = 0;  // while non-zero, KeepShownMode checks the window
+    Uint64 nextModeCheck_ = 0;
     ShownFrame shown_;
     // The server named the parts to draw again before SDL's own note that
     // the window was exposed.

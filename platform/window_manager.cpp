@@ -1,7 +1,10 @@
 #include "platform/window_manager.h"
 
+#include <SDL.h>
+#include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <vector>
 
@@ -95,6 +98,17 @@ Window TopLevel(Display* display, Window window) {
     }
 }
 
+// The window the manager gave its WM_STATE: NormalState, IconicState, or
+// WithdrawnState when it has none.
+long WmState(Display* display, Window window) {
+    const Atom property = XInternAtom(display, "WM_STATE", True);
+    if (property == None) {
+        return WithdrawnState;
+    }
+    const std::vector<unsigned long> state = Property(display, window, "WM_STATE", property);
+    return state.empty() ? WithdrawnState : static_cast<long>(state[0]);
+}
+
 bool InFullScreenState(Display* display, Window window) {
     const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", True);
     if (fullScreen == None) {
@@ -120,6 +134,43 @@ bool OffsetInFrame(Display* display, Window window, Window frame, int& left, int
     }
     Window child = None;
     return XTranslateCoordinates(display, window, frame, 0, 0, &left, &above, &child) != 0;
+}
+
+// A manager that names itself and lists the move request among what it
+// supports (_NET_SUPPORTED).
+bool ManagerTakesMoveRequests(Display* display) {
+    const Atom request = XInternAtom(display, "_NET_MOVERESIZE_WINDOW", True);
+    if (request == None || !FullScreenManagerRuns(display)) {
+        return false;
+    }
+    for (const unsigned long atom : Property(display, DefaultRootWindow(display), "_NET_SUPPORTED", XA_ATOM)) {
+        if (atom == request) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Asks the manager to put the frame's top left corner at x, y and size the
+// window: the manager moves the frame and records the new place as its own,
+// where a move of the framed window itself may pass it by (the manager
+// then starts the player's next drag from the place it last knew).
+void AskForMove(const X11Window& x11, int x, int y, int width, int height) {
+    constexpr long kNorthWestGravity = 1;
+    constexpr long kPlaceAndSize = 0xF << 8;
+    constexpr long kFromApplication = 1L << 12;
+    XEvent message{};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = x11.window;
+    message.xclient.message_type = XInternAtom(x11.display, "_NET_MOVERESIZE_WINDOW", False);
+    message.xclient.format = 32;
+    message.xclient.data.l[0] = kNorthWestGravity | kPlaceAndSize | kFromApplication;
+    message.xclient.data.l[1] = x;
+    message.xclient.data.l[2] = y;
+    message.xclient.data.l[3] = width;
+    message.xclient.data.l[4] = height;
+    XSendEvent(x11.display, DefaultRootWindow(x11.display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &message);
 }
 
 }  // namespace
@@ -159,6 +210,8 @@ bool ReadShownWindow(SDL_Window* window, ShownWindow& out) {
         out.framed = frame.width > attributes.width || frame.height > attributes.height;
     }
     out.fullScreenState = InFullScreenState(x11.display, x11.window);
+    out.mapped = attributes.map_state != IsUnmapped;
+    out.iconic = WmState(x11.display, x11.window) == IconicState;
     return true;
 }
 
@@ -184,10 +237,143 @@ bool MoveShownWindow(SDL_Window* window, int x, int y, int width, int height) {
     if (top != None && top != x11.window && !OffsetInFrame(x11.display, x11.window, top, left, above)) {
         return false;
     }
-    XMoveResizeWindow(x11.display, x11.window, x - left, y - above, static_cast<unsigned>(width),
-                      static_cast<unsigned>(height));
+    if (top != None && top != x11.window && ManagerTakesMoveRequests(x11.display)) {
+        AskForMove(x11, x - left, y - above, width, height);
+    } else {
+        XMoveResizeWindow(x11.display, x11.window, x - left, y - above, static_cast<unsigned>(width),
+                          static_cast<unsigned>(height));
+    }
     XFlush(x11.display);
     return true;
+}
+
+bool MapWindowOnServer(SDL_Window* window, uint32_t milliseconds) {
+    X11Window x11;
+    if (!ToX11(window, x11)) {
+        return true;
+    }
+    const CaughtErrors caught(x11.display);
+    const Uint64 end = SDL_GetTicks64() + milliseconds;
+    for (Uint64 asked = 0;;) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(x11.display, x11.window, &attributes) == 0) {
+            return false;
+        }
+        if (attributes.map_state != IsUnmapped) {
+            return true;
+        }
+        const Uint64 now = SDL_GetTicks64();
+        if (now >= end) {
+            return false;
+        }
+        if (now >= asked + 100) {
+            XMapRaised(x11.display, x11.window);
+            XFlush(x11.display);
+            asked = now;
+        }
+        SDL_Delay(5);
+    }
+}
+
+void MapAgainUnlessIconic(SDL_Window* window) {
+    X11Window x11;
+    if (!ToX11(window, x11)) {
+        return;
+    }
+    const CaughtErrors caught(x11.display);
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(x11.display, x11.window, &attributes) != 0 && attributes.map_state == IsUnmapped &&
+        WmState(x11.display, x11.window) != IconicState) {
+        XMapRaised(x11.display, x11.window);
+        XFlush(x11.display);
+    }
+}
+
+void WatchManagers(SDL_Window* window) {
+    X11Window x11;
+    if (!ToX11(window, x11)) {
+        return;
+    }
+    const Window root = DefaultRootWindow(x11.display);
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(x11.display, root, &attributes) != 0) {
+        XSelectInput(x11.display, root, attributes.your_event_mask | PropertyChangeMask);
+        XFlush(x11.display);
+    }
+}
+
+bool ManagerChanged(const SDL_Event& event, SDL_Window* window) {
+    if (event.type != SDL_SYSWMEVENT || event.syswm.msg == nullptr || event.syswm.msg->subsystem != SDL_SYSWM_X11) {
+        return false;
+    }
+    const XEvent& x = event.syswm.msg->msg.x11.event;
+    X11Window x11;
+    if (!ToX11(window, x11)) {
+        return false;
+    }
+    switch (x.type) {
+    case PropertyNotify:
+        return x.xproperty.window == DefaultRootWindow(x11.display) &&
+               x.xproperty.atom == XInternAtom(x11.display, "_NET_SUPPORTING_WM_CHECK", False);
+    case ReparentNotify: return x.xreparent.window == x11.window;
+    default: return false;
+    }
+}
+
+void NoteFullScreenState(SDL_Window* window, bool fullScreen) {
+    X11Window x11;
+    if (!ToX11(window, x11)) {
+        return;
+    }
+    const CaughtErrors caught(x11.display);
+    XWindowAttributes attributes;
+    const bool withdrawn = XGetWindowAttributes(x11.display, x11.window, &attributes) != 0 &&
+                           attributes.map_state == IsUnmapped && WmState(x11.display, x11.window) == WithdrawnState;
+    if (!withdrawn && FullScreenManagerRuns(x11.display)) {
+        return;
+    }
+    const Atom state = XInternAtom(x11.display, "_NET_WM_STATE", False);
+    if (fullScreen) {
+        const unsigned long fullScreenAtom = XInternAtom(x11.display, "_NET_WM_STATE_FULLSCREEN", False);
+        XChangeProperty(x11.display, x11.window, state, XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&fullScreenAtom), 1);
+    } else {
+        XDeleteProperty(x11.display, x11.window, state);
+    }
+}
+
+void AskForFullScreenState(SDL_Window* window, bool fullScreen) {
+    X11Window x11;
+    if (!ToX11(window, x11)) {
+        return;
+    }
+    constexpr long kRemove = 0;
+    constexpr long kAdd = 1;
+    constexpr long kFromApplication = 1;
+    XEvent message{};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = x11.window;
+    message.xclient.message_type = XInternAtom(x11.display, "_NET_WM_STATE", False);
+    message.xclient.format = 32;
+    message.xclient.data.l[0] = fullScreen ? kAdd : kRemove;
+    message.xclient.data.l[1] = static_cast<long>(XInternAtom(x11.display, "_NET_WM_STATE_FULLSCREEN", False));
+    message.xclient.data.l[3] = kFromApplication;
+    XSendEvent(x11.display, DefaultRootWindow(x11.display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &message);
+    XFlush(x11.display);
+}
+
+bool FocusUnclaimed(SDL_Window* window) {
+    X11Window x11;
+    if (!ToX11(window, x11)) {
+        return false;
+    }
+    const CaughtErrors caught(x11.display);
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(x11.display, &focus, &revert);
+    const Window root = DefaultRootWindow(x11.display);
+    return focus == None || focus == PointerRoot || focus == root || focus == SupportingWindow(x11.display, root);
 }
 
 }  // namespace platform

@@ -7,9 +7,12 @@
 // none for the moves they make, and SDL's frame sizes come from a property
 // that some managers never set.
 
+#include <cstdint>
+
 #include "platform/platform.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace platform {
 
@@ -39,6 +42,10 @@ struct ShownWindow {
     bool framed = false;
     // The window is in the manager's full-screen state (_NET_WM_STATE).
     bool fullScreenState = false;
+    // The window is mapped (shown, or inside a frame not shown yet).
+    bool mapped = false;
+    // The manager keeps it as an icon (the player minimised it).
+    bool iconic = false;
 };
 
 // False when the window is not on an X server (or has gone).
@@ -54,8 +61,44 @@ bool MayTakeFocus(SDL_Window* window);
 // Asks for the window's picture area to stand at x, y with the given size.
 // A manager places the frame where it is asked, so the request is made for
 // the frame: the picture area's place less its offset inside the frame,
-// measured on the server as the frame is now. False when the window is not
-// on an X server.
+// measured on the server as the frame is now. A manager that takes the
+// standard move request is sent that; others see the window itself moved.
+// False when the window is not on an X server.
 bool MoveShownWindow(SDL_Window* window, int x, int y, int width, int height);
+
+// Maps the window on an X server and waits up to <milliseconds> for the
+// server to show it mapped, asking again every tenth of a second: a manager
+// that is just starting may hold the first request unanswered until another
+// one reaches it. True when the window is mapped, or not on an X server
+// (SDL shows it there). Until it is mapped SDL must not be asked to show
+// it: SDL waits for the map without end.
+bool MapWindowOnServer(SDL_Window* window, uint32_t milliseconds);
+
+// Asks again for an unmapped window to be mapped, unless the manager keeps
+// it as an icon.
+void MapAgainUnlessIconic(SDL_Window* window);
+
+// Lets the window's events tell when a manager starts, ends or is replaced:
+// one that starts names itself on the root (_NET_SUPPORTING_WM_CHECK).
+void WatchManagers(SDL_Window* window);
+
+// True for the X server's news that a manager named itself on the root or
+// left, or that the window was put into a frame or taken out of one.
+bool ManagerChanged(const SDL_Event& event, SDL_Window* window);
+
+// Before the window is mapped, and while no manager with a full-screen
+// state of its own runs, the window says itself whether it is full screen
+// (_NET_WM_STATE): a manager reads it when it takes the window over, also
+// one that starts later. A shown window's state is otherwise the
+// manager's, and nothing is written.
+void NoteFullScreenState(SDL_Window* window, bool fullScreen);
+
+// Asks the manager to take the window into or out of its full-screen state.
+void AskForFullScreenState(SDL_Window* window, bool fullScreen);
+
+// True when no other program's window has the input focus: the focus is on
+// nothing, on the root, or on the manager's own window (where a manager
+// that has just started puts it).
+bool FocusUnclaimed(SDL_Window* window);
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 // must not see.
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -183,6 +184,63 @@ void RequestTheServerRefuses(Display* display) {
     XSync(display, False);
 }
 
+// A stand-in window manager in a process of its own on the display, killed
+// with the object: it takes over the mapping of the root's children, runs
+// <setUp> and then hands each event it receives to <onEvent>. Running()
+// is false when it did not start.
+class StandInManager {
+public:
+    using SetUp = std::function<void(Display*)>;
+    using OnEvent = std::function<void(Display*, const XEvent&)>;
+
+    StandInManager(const std::string& displayName, const SetUp& setUp, const OnEvent& onEvent) {
+        const pid_t parent = ::getpid();
+        int readyFds[2];
+        if (::pipe2(readyFds, O_CLOEXEC) != 0) {
+            return;
+        }
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            EndWithParent(parent);
+            ::close(readyFds[0]);
+            Display* display = XOpenDisplay(displayName.c_str());
+            if (display == nullptr) {
+                ::_exit(1);
+            }
+            XSelectInput(display, DefaultRootWindow(display), SubstructureRedirectMask);
+            setUp(display);
+            XSync(display, False);
+            static_cast<void>(::write(readyFds[1], "y", 1));
+            ::close(readyFds[1]);
+            for (;;) {
+                XEvent event;
+                XNextEvent(display, &event);
+                onEvent(display, event);
+                XSync(display, False);
+            }
+        }
+        ::close(readyFds[1]);
+        char ready = 0;
+        running_ = pid_ > 0 && ::read(readyFds[0], &ready, 1) == 1;
+        ::close(readyFds[0]);
+    }
+    ~StandInManager() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            int status = 0;
+            test_support::Reaped(pid_, 5s, status);
+        }
+    }
+    StandInManager(const StandInManager&) = delete;
+    StandInManager& operator=(const StandInManager&) = delete;
+
+    bool Running() const { return running_; }
+
+private:
+    pid_t pid_ = -1;
+    bool running_ = false;
+};
+
 constexpr int kCarriedOn = 42;
 constexpr int kNoWindow = 43;
 constexpr int kHelperEnded = 44;
@@ -249,48 +307,21 @@ TEST_F(ProtocolErrorOnXServer, RefusedRequestOnGameConnectionIsReportedAndGamePl
 // the manager has framed the window but not yet shown the frame. The server
 // refuses that request; the window opens all the same and the game plays on.
 TEST_F(ProtocolErrorOnXServer, ManagerStartingAsTheWindowOpensDoesNotEndTheGame) {
-    const pid_t parent = ::getpid();
-    int readyFds[2];
-    ASSERT_EQ(::pipe2(readyFds, O_CLOEXEC), 0);
-    const pid_t manager = ::fork();
-    ASSERT_GE(manager, 0);
-    if (manager == 0) {
-        EndWithParent(parent);
-        Display* display = XOpenDisplay(Xvfb().Name().c_str());
-        if (display == nullptr) {
-            ::_exit(1);
+    // Frames each window that asks to be mapped and maps the window inside
+    // it, leaving the frame itself unmapped.
+    const StandInManager manager(Xvfb().Name(), [](Display*) {}, [](Display* display, const XEvent& event) {
+        if (event.type == MapRequest) {
+            const Window frame = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 400, 300, 0, 0, 0);
+            XReparentWindow(display, event.xmaprequest.window, frame, 0, 20);
+            XMapWindow(display, event.xmaprequest.window);
         }
-        const Window root = DefaultRootWindow(display);
-        XSelectInput(display, root, SubstructureRedirectMask);
-        XSync(display, False);
-        ::close(readyFds[0]);
-        static_cast<void>(::write(readyFds[1], "y", 1));
-        ::close(readyFds[1]);
-        // Frames each window that asks to be mapped and maps the window
-        // inside it, leaving the frame itself unmapped.
-        for (;;) {
-            XEvent event;
-            XNextEvent(display, &event);
-            if (event.type == MapRequest) {
-                const Window frame = XCreateSimpleWindow(display, root, 0, 0, 400, 300, 0, 0, 0);
-                XReparentWindow(display, event.xmaprequest.window, frame, 0, 20);
-                XMapWindow(display, event.xmaprequest.window);
-                XSync(display, False);
-            }
-        }
-    }
-    ::close(readyFds[1]);
-    char ready = 0;
-    const bool managing = ::read(readyFds[0], &ready, 1) == 1;
-    ::close(readyFds[0]);
+    });
+    const bool managing = manager.Running();
     const ChildRun run = managing ? RunOnDisplay(Xvfb().Name(), [] {
         GameWindow game;
         return OpenGameWindow(game) ? kCarriedOn : kNoWindow;
     })
                                   : ChildRun{};
-    ::kill(manager, SIGKILL);
-    int status = 0;
-    test_support::Reaped(manager, 5s, status);
     ASSERT_TRUE(managing) << "the stand-in manager did not start";
     EXPECT_TRUE(ExitedWith(run, kCarriedOn)) << "status " << run.status << "; it said:\n" << run.errors;
     EXPECT_EQ(run.errors.find("X Error of failed request"), std::string::npos) << run.errors;
@@ -413,6 +444,96 @@ TEST(FocusOnXServer, OnlyViewableWindowMayTakeFocus) {
         });
         EXPECT_TRUE(ExitedWith(run, c.expected)) << c.window << ": status " << run.status << "\n" << run.errors;
     }
+}
+
+// A stand-in for a manager that frames each window and, like some do,
+// learns of a place only from the standard move request
+// (_NET_MOVERESIZE_WINDOW): a framed window that moves itself is left
+// where the manager put it. It names itself on the root, says it takes the
+// request, and frames the first window 2 px wide with a 22 px title bar.
+struct MoveRequestManager {
+    static constexpr int kSide = 2;
+    static constexpr int kTitle = 22;
+    Window client = None;
+    Window frame = None;
+
+    static void SetUp(Display* display) {
+        const Window root = DefaultRootWindow(display);
+        const Window own = XCreateSimpleWindow(display, root, -10, -10, 1, 1, 0, 0, 0);
+        const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+        const auto* ownData = reinterpret_cast<const unsigned char*>(&own);
+        XChangeProperty(display, own, check, XA_WINDOW, 32, PropModeReplace, ownData, 1);
+        XChangeProperty(display, root, check, XA_WINDOW, 32, PropModeReplace, ownData, 1);
+        const Atom moveRequest = XInternAtom(display, "_NET_MOVERESIZE_WINDOW", False);
+        XChangeProperty(display, root, XInternAtom(display, "_NET_SUPPORTED", False), XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&moveRequest), 1);
+    }
+
+    void OnEvent(Display* display, const XEvent& event) {
+        if (event.type == MapRequest && frame == None) {
+            client = event.xmaprequest.window;
+            XWindowAttributes attributes;
+            XGetWindowAttributes(display, client, &attributes);
+            frame = XCreateSimpleWindow(display, DefaultRootWindow(display), 10, 30,
+                                        static_cast<unsigned>(attributes.width + 2 * kSide),
+                                        static_cast<unsigned>(attributes.height + kTitle + kSide), 0, 0, 0);
+            const long sizes[4] = {kSide, kSide, kTitle, kSide};
+            XChangeProperty(display, client, XInternAtom(display, "_NET_FRAME_EXTENTS", False), XA_CARDINAL, 32,
+                            PropModeReplace, reinterpret_cast<const unsigned char*>(sizes), 4);
+            XReparentWindow(display, client, frame, kSide, kTitle);
+            XMapWindow(display, client);
+            XMapWindow(display, frame);
+        } else if (event.type == ClientMessage && event.xclient.window == client &&
+                   event.xclient.message_type == XInternAtom(display, "_NET_MOVERESIZE_WINDOW", False)) {
+            XMoveWindow(display, frame, static_cast<int>(event.xclient.data.l[1]),
+                        static_cast<int>(event.xclient.data.l[2]));
+        }
+    }
+};
+
+// The game's own move of its framed window (the first window out of full
+// screen is put in the middle so) goes to the manager as the standard move
+// request: a manager that records places only from it would otherwise
+// start the player's first drag from where the window stood before.
+TEST(MoveOnXServer, FramedWindowIsMovedThroughTheManagersRequest) {
+    const VirtualDisplay xvfb;
+    ASSERT_TRUE(xvfb.Failure().empty()) << xvfb.Failure();
+    MoveRequestManager stand;
+    const StandInManager manager(xvfb.Name(), &MoveRequestManager::SetUp,
+                                 [&stand](Display* display, const XEvent& event) { stand.OnEvent(display, event); });
+    const bool managing = manager.Running();
+    constexpr int kMoved = 1;
+    constexpr int kNotFramed = 2;
+    constexpr int kStayed = 3;
+    const ChildRun run = managing ? RunOnDisplay(xvfb.Name(), [] {
+        GameWindow game;
+        if (!OpenGameWindow(game)) {
+            return kNoWindow;
+        }
+        platform::ShownWindow shown;
+        const auto framed = [&] { return platform::ReadShownWindow(game.window, shown) && shown.framed; };
+        const auto end = std::chrono::steady_clock::now() + 5s;
+        while (!framed() && std::chrono::steady_clock::now() < end) {
+            SDL_Delay(20);
+        }
+        if (!shown.framed) {
+            return kNotFramed;
+        }
+        const platform::WindowPlacement wanted{.x = 100, .y = 80, .width = 320, .height = 240};
+        platform::CurrentBackend().SetWindowPlacement(wanted);
+        const auto moveEnd = std::chrono::steady_clock::now() + 3s;
+        while (std::chrono::steady_clock::now() < moveEnd) {
+            if (platform::ReadShownWindow(game.window, shown) && shown.area == wanted) {
+                return kMoved;
+            }
+            SDL_Delay(20);
+        }
+        return kStayed;
+    })
+                                  : ChildRun{};
+    ASSERT_TRUE(managing) << "the stand-in manager did not start";
+    EXPECT_TRUE(ExitedWith(run, kMoved)) << "status " << run.status << " (2: never framed, 3: not moved); it said:\n"
+                                         << run.errors;
 }
 
 }  // namespace

@@ -247,3 +247,53 @@ click_frame() {
     read -r px py <<<"$(frame_point "$1" "$2")"
     xdotool mousemove "$px" "$py" sleep 0.1 click 1
 }
+
+# Starts a window manager (openbox or fluxbox) in the background, with a
+# home of its own in the scratch folder, the same on every run and leaving
+# the user's untouched. fluxbox's style would set a wallpaper, and with no
+# program here to set one it opens a message window that takes the focus
+# whenever it comes, the game's too: the style keeps its frames and leaves
+# the background alone. Its output goes to $work/<manager>.log.
+# start_manager <openbox|fluxbox>
+start_manager() {
+    local command
+    case $1 in
+    openbox) command=(openbox --sm-disable) ;;
+    fluxbox) command=(fluxbox) ;;
+    *) fail "no such window manager in this test: $1" ;;
+    esac
+    local home=$work/home
+    mkdir -p "$home/.fluxbox"
+    printf 'background: none\n' >"$home/.fluxbox/overlay"
+    printf 'session.configVersion: 13\nsession.styleOverlay: ~/.fluxbox/overlay\n' >"$home/.fluxbox/init"
+    HOME=$home "${command[@]}" >>"$work/$1.log" 2>&1 &
+}
+
+# A window manager has named itself on the root.
+manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# The game window's picture area on the display, "x y width height" (the
+# window manager's frame left out).
+client_geometry() {
+    xwininfo -id "$(game_window)" 2>/dev/null | awk '
+        /Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+        /Width:/ { w = $2 } /Height:/ { h = $2 }
+        END { if (h != "") print x, y, w, h; else exit 1 }'
+}
+
+# The window manager's frame around the game window, "x y width height" (its
+# border included; xwininfo gives the outer corner): the
+# game window's ancestor that is a child of the root.
+frame_geometry() {
+    local top parent root
+    top=$(game_window)
+    root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
+    while parent=$(xwininfo -tree -id "$top" 2>/dev/null | awk '/Parent window id:/ { print $4 }') &&
+        [ -n "$parent" ] && [ "$parent" != "$root" ]; do
+        top=$parent
+    done
+    xwininfo -id "$top" 2>/dev/null | awk '
+        /Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+        /Border width:/ { b = $3 } /Width:/ { w = $2 } /Height:/ { h = $2 }
+        END { if (h != "") print x, y, w + 2 * b, h + 2 * b; else exit 1 }'
+}

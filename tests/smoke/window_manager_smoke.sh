@@ -17,38 +17,15 @@ match=$2
 manager=$3
 # shellcheck source=SCRIPTDIR/common.sh
 . "$(dirname "$0")/common.sh"
-case $manager in
-openbox) manager_command=(openbox --sm-disable) ;;
-fluxbox) manager_command=(fluxbox) ;;
-*) fail "no such window manager in this test: $manager" ;;
-esac
 need_tools Xvfb xdotool xwininfo xprop xwd convert xlogo "$manager"
 in_xvfb 1024x768x24 "$@"
 make_scratch
 make_shots "$(pwd)/window_manager_shots_$manager"
 ani=$(pwd)/data/Ani
 
-# The manager keeps its settings in a home of its own in the scratch folder,
-# the same on every run and leaving the user's untouched. fluxbox's style
-# would set a wallpaper, and with no program here to set one it opens a
-# message window that takes the focus whenever it comes, the game's too:
-# the style keeps its frames and leaves the background alone.
-manager_home=$work/home
-mkdir -p "$manager_home/.fluxbox"
-printf 'background: none\n' >"$manager_home/.fluxbox/overlay"
-printf 'session.configVersion: 13\nsession.styleOverlay: ~/.fluxbox/overlay\n' >"$manager_home/.fluxbox/init"
-HOME=$manager_home "${manager_command[@]}" >"$work/$manager.log" 2>&1 &
-wm_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for 20 wm_runs || fail "$manager did not start"
+start_manager "$manager"
+wait_for 20 manager_runs || fail "$manager did not start"
 
-# The game window's picture area on the display, "x y width height" (the
-# window manager's frame left out).
-client_geometry() {
-    xwininfo -id "$(game_window)" 2>/dev/null | awk '
-        /Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
-        /Width:/ { w = $2 } /Height:/ { h = $2 }
-        END { if (h != "") print x, y, w, h; else exit 1 }'
-}
 sized() { # width height
     local x y w h
     read -r x y w h <<<"$(client_geometry)" || return 1
@@ -56,22 +33,6 @@ sized() { # width height
 }
 windowed() { sized 800 600; }
 full_screen() { sized 1024 768; }
-# The window manager's frame around the game window, "x y width height" (its
-# border included; xwininfo gives the outer corner): the
-# game window's ancestor that is a child of the root.
-frame_geometry() {
-    local top parent root
-    top=$(game_window)
-    root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
-    while parent=$(xwininfo -tree -id "$top" 2>/dev/null | awk '/Parent window id:/ { print $4 }') &&
-        [ -n "$parent" ] && [ "$parent" != "$root" ]; do
-        top=$parent
-    done
-    xwininfo -id "$top" 2>/dev/null | awk '
-        /Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
-        /Border width:/ { b = $3 } /Width:/ { w = $2 } /Height:/ { h = $2 }
-        END { if (h != "") print x, y, w + 2 * b, h + 2 * b; else exit 1 }'
-}
 # The geometry reads the same twice, a moment apart (the window manager
 # places a window after sizing it).
 settled() {

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The game and a window manager that starts with it or after it, in a
+# 1024x768 virtual X display, as a login session may start them: the
+# game's window is shown, covers the display in full screen, and the game
+# reacts (Escape ends the opening and the title shows); the next Alt+Enter
+# gives the 800x600 window with its whole frame on the display.
+# Pictures stay in manager_arrival_shots_<manager>_<order>/ in the current
+# (build) folder.
+# Usage: manager_arrival_smoke.sh <Vorn01> <openbox|fluxbox> <together|later>
+#        (run from the build folder)
+set -u
+
+game=$1
+manager=$2
+order=$3
+# shellcheck source=SCRIPTDIR/common.sh
+. "$(dirname "$0")/common.sh"
+need_tools Xvfb xdotool xwininfo xprop xwd convert "$manager"
+in_xvfb 1024x768x24 "$@"
+make_scratch
+make_shots "$(pwd)/manager_arrival_shots_${manager}_$order"
+
+case $order in
+together)
+    # Started at the same instant, as "manager & game" in a session script.
+    start_manager "$manager"
+    start_game "$game"
+    ;;
+later)
+    # The game is up and in full screen when the manager starts.
+    start_game "$game"
+    sleep 1
+    start_manager "$manager"
+    ;;
+*) fail "no such starting order in this test: $order" ;;
+esac
+wait_for 20 manager_runs || fail "$manager did not start"
+
+viewable() { xwininfo -id "$(game_window)" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+covers_display() { [ "$(client_geometry)" = "0 0 1024 768" ]; }
+# The picture area reads the same twice, a moment apart.
+settled() {
+    local before
+    before=$(client_geometry) || return 1
+    sleep 0.5
+    [ "$(client_geometry)" = "$before" ]
+}
+
+wait_for 20 viewable || fail "the game's window is not shown (map state: $(xwininfo -id "$(game_window)" |
+    awk '/Map State/ { print $3 }'))"
+wait_for 10 covers_display || fail "the full-screen window does not cover the display: ($(client_geometry))"
+wait_for 5 settled && covers_display ||
+    fail "the full-screen window did not stay over the display: ($(client_geometry))"
+reach_title 1_title 40 ||
+    fail "the title did not show (see $shots/1_title.png; the focus is on: $(xdotool getwindowfocus getwindowname 2>/dev/null))"
+
+press_key alt+Return
+windowed() { [ "$(client_geometry | cut -d' ' -f3,4)" = "800 600" ]; }
+wait_for 10 windowed || fail "Alt+Enter did not give the 800x600 window: ($(client_geometry))"
+wait_for 10 settled || fail "the window did not come to rest"
+read -r fx fy fw fh <<<"$(frame_geometry)"
+[ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ $((fx + fw)) -le 1024 ] && [ $((fy + fh)) -le 768 ] ||
+    fail "the window's frame ${fw}x${fh} at $fx,$fy is not wholly on the 1024x768 display"
+
+running "$game_pid" || fail "the game ended on its own"
+echo "manager arrival smoke test passed ($manager, $order)"
