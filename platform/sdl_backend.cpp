@@ -414,7 +414,9 @@ private:
             return;
         }
         if (!shown.mapped) {
-            MapAgainUnlessIconic(window_.get());
+            if (!shown.iconic) {
+                MapAgain(window_.get());
+            }
             return;
         }
         const WindowManager manager = WindowManagerOf(window_.get());

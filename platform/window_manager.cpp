@@ -6,6 +6,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <array>
 #include <vector>
 
 #include "platform/x11_window.h"
@@ -151,6 +152,21 @@ bool ManagerTakesMoveRequests(Display* display) {
     return false;
 }
 
+// Sends the manager a request about the window (a ClientMessage to the
+// root, as managers expect requests from the windows they look after).
+void SendToManager(const X11Window& x11, const char* request, const std::array<long, 5>& data) {
+    XEvent message{};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = x11.window;
+    message.xclient.message_type = XInternAtom(x11.display, request, False);
+    message.xclient.format = 32;
+    for (size_t i = 0; i < data.size(); ++i) {
+        message.xclient.data.l[i] = data[i];
+    }
+    XSendEvent(x11.display, DefaultRootWindow(x11.display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &message);
+}
+
 // Asks the manager to put the frame's top left corner at x, y and size the
 // window: the manager moves the frame and records the new place as its own,
 // where a move of the framed window itself may pass it by (the manager
@@ -159,18 +175,8 @@ void AskForMove(const X11Window& x11, int x, int y, int width, int height) {
     constexpr long kNorthWestGravity = 1;
     constexpr long kPlaceAndSize = 0xF << 8;
     constexpr long kFromApplication = 1L << 12;
-    XEvent message{};
-    message.xclient.type = ClientMessage;
-    message.xclient.window = x11.window;
-    message.xclient.message_type = XInternAtom(x11.display, "_NET_MOVERESIZE_WINDOW", False);
-    message.xclient.format = 32;
-    message.xclient.data.l[0] = kNorthWestGravity | kPlaceAndSize | kFromApplication;
-    message.xclient.data.l[1] = x;
-    message.xclient.data.l[2] = y;
-    message.xclient.data.l[3] = width;
-    message.xclient.data.l[4] = height;
-    XSendEvent(x11.display, DefaultRootWindow(x11.display), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &message);
+    SendToManager(x11, "_NET_MOVERESIZE_WINDOW",
+                  {kNorthWestGravity | kPlaceAndSize | kFromApplication, x, y, width, height});
 }
 
 }  // namespace
@@ -275,18 +281,13 @@ bool MapWindowOnServer(SDL_Window* window, uint32_t milliseconds) {
     }
 }
 
-void MapAgainUnlessIconic(SDL_Window* window) {
+void MapAgain(SDL_Window* window) {
     X11Window x11;
     if (!ToX11(window, x11)) {
         return;
     }
-    const CaughtErrors caught(x11.display);
-    XWindowAttributes attributes;
-    if (XGetWindowAttributes(x11.display, x11.window, &attributes) != 0 && attributes.map_state == IsUnmapped &&
-        WmState(x11.display, x11.window) != IconicState) {
-        XMapRaised(x11.display, x11.window);
-        XFlush(x11.display);
-    }
+    XMapRaised(x11.display, x11.window);
+    XFlush(x11.display);
 }
 
 void WatchManagers(SDL_Window* window) {
@@ -350,16 +351,8 @@ void AskForFullScreenState(SDL_Window* window, bool fullScreen) {
     constexpr long kRemove = 0;
     constexpr long kAdd = 1;
     constexpr long kFromApplication = 1;
-    XEvent message{};
-    message.xclient.type = ClientMessage;
-    message.xclient.window = x11.window;
-    message.xclient.message_type = XInternAtom(x11.display, "_NET_WM_STATE", False);
-    message.xclient.format = 32;
-    message.xclient.data.l[0] = fullScreen ? kAdd : kRemove;
-    message.xclient.data.l[1] = static_cast<long>(XInternAtom(x11.display, "_NET_WM_STATE_FULLSCREEN", False));
-    message.xclient.data.l[3] = kFromApplication;
-    XSendEvent(x11.display, DefaultRootWindow(x11.display), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &message);
+    const auto fullScreenAtom = static_cast<long>(XInternAtom(x11.display, "_NET_WM_STATE_FULLSCREEN", False));
+    SendToManager(x11, "_NET_WM_STATE", {fullScreen ? kAdd : kRemove, fullScreenAtom, 0, kFromApplication, 0});
     XFlush(x11.display);
 }
 

@@ -74,9 +74,8 @@ bool MoveShownWindow(SDL_Window* window, int x, int y, int width, int height);
 // it: SDL waits for the map without end.
 bool MapWindowOnServer(SDL_Window* window, uint32_t milliseconds);
 
-// Asks again for an unmapped window to be mapped, unless the manager keeps
-// it as an icon.
-void MapAgainUnlessIconic(SDL_Window* window);
+// Asks again for an unmapped window to be mapped.
+void MapAgain(SDL_Window* window);
 
 // Lets the window's events tell when a manager starts, ends or is replaced:
 // one that starts names itself on the root (_NET_SUPPORTING_WM_CHECK).
