@@ -128,7 +128,7 @@ std::string ConfigDirectory();
 std::string ConfigDirectoryLocation();
 
 // The path file's name in the config directory: the game writes it at every
-// start, the cleanup tool deletes it.
+// start, the cleanup tool deletes it (and what a killed write of it left).
 inline constexpr const char* kPathFileName = "TVornPath.ini";
 
 // $VORN_SAVE_DIR, else $XDG_DATA_HOME/vorn, else ~/.local/share/vorn. Not
