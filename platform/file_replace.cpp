@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -38,6 +39,16 @@ void WriteAll(int fd, const uint8_t* bytes, size_t size, const std::string& path
         }
         done += static_cast<size_t>(n);
     }
+}
+
+// A file-size limit (ulimit -f) would end the program with SIGXFSZ in the
+// middle of a write. Ignored, the write fails with EFBIG instead and is
+// reported like any other failed write, with the old file kept. The setting
+// is the whole process's, made once; no part of the program wants to be
+// ended by that signal.
+void TakeFileSizeLimitAsAnError() {
+    static const bool ignored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+    (void)ignored;
 }
 
 // Makes the rename itself survive a power cut; a directory that cannot be
@@ -119,6 +130,7 @@ void ReplaceFileAtomically(const std::string& path, const void* data, size_t siz
         Fail("Cannot create directory", error.value(), directory);
     }
 
+    TakeFileSizeLimitAsAnError();
     RemoveLeftoverTemporaries(path);
     std::string temporary = TemporaryPattern(directory, target.filename().string());
     Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));

@@ -93,7 +93,9 @@ FileHeadRead TryReadFilePrefix(const std::string& path, size_t size);
 // the name in one step. Any failure removes the new file and leaves the old
 // one as it was. Throws InOutError naming the cause, with the full path of
 // the file (or of the directory that could not be made) and the system's
-// error number.
+// error number. A file-size limit (ulimit -f) is such a failure (EFBIG),
+// never the end of the program: the first call sets SIGXFSZ to be ignored in
+// the whole process.
 // Before it writes, it removes what an earlier replacement of the same file
 // left when the program was killed half way (see RemoveLeftoverTemporaries).
 void ReplaceFileAtomically(const std::string& path, const void* data, size_t size);
