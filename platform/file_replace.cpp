@@ -5,9 +5,12 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -49,6 +52,37 @@ void WriteAll(int fd, const uint8_t* bytes, size_t size, const std::string& path
 void TakeFileSizeLimitAsAnError() {
     static const bool ignored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
     (void)ignored;
+}
+
+// The process's umask, read where every thread may read it at any time
+// (setting it to learn it would leave it changed for a moment, under any
+// file another thread creates then); nullopt without /proc.
+std::optional<mode_t> CurrentUmask() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("Umask:", 0) == 0) {
+            return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+        }
+    }
+    return std::nullopt;
+}
+
+// The permissions the new file of `path` gets: those of the regular file it
+// replaces (a player who keeps a slot to himself keeps it so), except that
+// its owner may always read and write it (a slot made unreadable, saved
+// over, loads again); else those the system gives any new file, 0666 less
+// the umask. A link of that name is replaced and says nothing. nullopt when
+// neither can be known: the file then stays private, as mkostemp makes it.
+std::optional<mode_t> ModeForReplacement(const std::string& path) {
+    struct stat old {};
+    if (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        return (old.st_mode & 0777) | S_IRUSR | S_IWUSR;
+    }
+    if (const std::optional<mode_t> mask = CurrentUmask()) {
+        return 0666 & ~*mask;
+    }
+    return std::nullopt;
 }
 
 // Makes the rename itself survive a power cut; a directory that cannot be
@@ -132,14 +166,17 @@ void ReplaceFileAtomically(const std::string& path, const void* data, size_t siz
 
     TakeFileSizeLimitAsAnError();
     RemoveLeftoverTemporaries(path);
+    const std::optional<mode_t> mode = ModeForReplacement(path);
     std::string temporary = TemporaryPattern(directory, target.filename().string());
     Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (file.get() < 0) {
         Fail("Cannot write file", errno, path);
     }
     try {
-        // mkstemp makes the file private; a replaced file keeps the usual mode.
-        ::fchmod(file.get(), 0644);
+        // A mode that cannot be set leaves the file private: no harm done.
+        if (mode) {
+            ::fchmod(file.get(), *mode);
+        }
         WriteAll(file.get(), static_cast<const uint8_t*>(data), size, path);
         if (::fsync(file.get()) != 0) {
             Fail("Cannot write file", errno, path);

@@ -96,6 +96,9 @@ FileHeadRead TryReadFilePrefix(const std::string& path, size_t size);
 // error number. A file-size limit (ulimit -f) is such a failure (EFBIG),
 // never the end of the program: the first call sets SIGXFSZ to be ignored in
 // the whole process.
+// The new file keeps the permissions of the regular file it replaces, with
+// read and write for its owner added; in place of anything else it gets 0666
+// less the umask, as any new file does.
 // Before it writes, it removes what an earlier replacement of the same file
 // left when the program was killed half way (see RemoveLeftoverTemporaries).
 void ReplaceFileAtomically(const std::string& path, const void* data, size_t size);
