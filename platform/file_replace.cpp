@@ -85,6 +85,32 @@ std::optional<mode_t> ModeForReplacement(const std::string& path) {
     return std::nullopt;
 }
 
+// Among `directory` and its parents, the link that leads to nothing, if
+// any: nothing can be made there. The folder it names is not made either:
+// it may lie on a disk that is not mounted just now.
+std::optional<std::filesystem::path> LinkToNothingOn(const std::filesystem::path& directory) {
+    for (std::filesystem::path step = directory; step.has_relative_path(); step = step.parent_path()) {
+        std::error_code ignored;
+        if (std::filesystem::is_symlink(std::filesystem::symlink_status(step, ignored)) &&
+            std::filesystem::status(step, ignored).type() == std::filesystem::file_type::not_found) {
+            return step;
+        }
+    }
+    return std::nullopt;
+}
+
+// The folder that cannot be made, and why; a link to nothing is named as
+// such, since the system's own words ("File exists") would mislead.
+[[noreturn]] void FailDirectory(int error, const std::string& directory) {
+    if (const std::optional<std::filesystem::path> link = LinkToNothingOn(directory)) {
+        std::error_code ignored;
+        const std::string target = std::filesystem::read_symlink(*link, ignored).string();
+        throw InOutError("Cannot create directory: The folder is a link to nothing; " + target + " does not exist",
+                         std::filesystem::absolute(*link, ignored).string(), ENOENT);
+    }
+    Fail("Cannot create directory", error, directory);
+}
+
 // Makes the rename itself survive a power cut; a directory that cannot be
 // synced (some file systems refuse) changes nothing about the result.
 void SyncDirectory(const std::string& directory) {
@@ -161,7 +187,7 @@ void ReplaceFileAtomically(const std::string& path, const void* data, size_t siz
     std::error_code error;
     std::filesystem::create_directories(directory, error);
     if (error) {
-        Fail("Cannot create directory", error.value(), directory);
+        FailDirectory(error.value(), directory);
     }
 
     TakeFileSizeLimitAsAnError();

@@ -92,10 +92,10 @@ FileHeadRead TryReadFilePrefix(const std::string& path, size_t size);
 // RemoveLeftoverTemporaries says), reach the disk, and that file then takes
 // the name in one step. Any failure removes the new file and leaves the old
 // one as it was. Throws InOutError naming the cause, with the full path of
-// the file (or of the directory that could not be made) and the system's
-// error number. A file-size limit (ulimit -f) is such a failure (EFBIG),
-// never the end of the program: the first call sets SIGXFSZ to be ignored in
-// the whole process.
+// the file (or of the directory that could not be made, or of the link to
+// nothing that stands in its way) and the system's error number. A file-size
+// limit (ulimit -f) is such a failure (EFBIG), never the end of the program:
+// the first call sets SIGXFSZ to be ignored in the whole process.
 // The new file keeps the permissions of the regular file it replaces, with
 // read and write for its owner added; in place of anything else it gets 0666
 // less the umask, as any new file does.

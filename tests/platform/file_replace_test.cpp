@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/test_dirs.h"
 
@@ -80,6 +81,37 @@ TEST(ReplaceFileTest, TheNewFileKeepsTheOldOnesModeElseTakesTheUmasks) {
         if (c.oldIsLink) {
             EXPECT_EQ(PermissionsOf(target), "0600") << "what the link led to is untouched";
         }
+    }
+}
+
+// A save folder (or one of its parents) that is a link to a folder that is
+// gone, an unmounted disk say: the message says so, and nothing is made
+// where the link leads.
+TEST(ReplaceFileTest, AFolderThatIsALinkToNothingIsNamedAsSuch) {
+    struct Case {
+        const char* name;
+        const char* link;  // under the scratch folder, leading to "gone/saves"
+        const char* file;  // the file to write, under the scratch folder
+    };
+    const Case cases[] = {
+        {"the folder itself", "vorn", "vorn/vornsave1"},
+        {"a parent of the folder", "share", "share/vorn/vornsave1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        fs::create_symlink(dir / "gone/saves", dir / c.link);
+        try {
+            platform::ReplaceFileAtomically(dir / c.file, "new", 3);
+            ADD_FAILURE() << "the write went through";
+        } catch (const platform::InOutError& error) {
+            const std::string said = error.what();
+            EXPECT_NE(said.find("link to nothing"), std::string::npos) << said;
+            EXPECT_NE(said.find(dir / "gone/saves"), std::string::npos) << said;
+            EXPECT_EQ(error.path(), dir / c.link);
+        }
+        EXPECT_TRUE(fs::is_symlink(dir / c.link));
+        EXPECT_FALSE(fs::exists(dir / "gone"));
     }
 }
 
