@@ -4,9 +4,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -38,6 +42,73 @@ void WriteAll(int fd, const uint8_t* bytes, size_t size, const std::string& path
         }
         done += static_cast<size_t>(n);
     }
+}
+
+// A file-size limit (ulimit -f) would end the program with SIGXFSZ in the
+// middle of a write. Ignored, the write fails with EFBIG instead and is
+// reported like any other failed write, with the old file kept. The setting
+// is the whole process's, made once; no part of the program wants to be
+// ended by that signal.
+void TakeFileSizeLimitAsAnError() {
+    static const bool ignored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+    (void)ignored;
+}
+
+// The process's umask, read where every thread may read it at any time
+// (setting it to learn it would leave it changed for a moment, under any
+// file another thread creates then); nullopt without /proc.
+std::optional<mode_t> CurrentUmask() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("Umask:", 0) == 0) {
+            return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+        }
+    }
+    return std::nullopt;
+}
+
+// The permissions the new file of `path` gets: those of the regular file it
+// replaces (a player who keeps a slot to himself keeps it so), except that
+// its owner may always read and write it (a slot made unreadable, saved
+// over, loads again); else those the system gives any new file, 0666 less
+// the umask. A link of that name is replaced and says nothing. nullopt when
+// neither can be known: the file then stays private, as mkostemp makes it.
+std::optional<mode_t> ModeForReplacement(const std::string& path) {
+    struct stat old {};
+    if (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        return (old.st_mode & 0777) | S_IRUSR | S_IWUSR;
+    }
+    if (const std::optional<mode_t> mask = CurrentUmask()) {
+        return 0666 & ~*mask;
+    }
+    return std::nullopt;
+}
+
+// Among `directory` and its parents, the link that leads to nothing, if
+// any: nothing can be made there. The folder it names is not made either:
+// it may lie on a disk that is not mounted just now.
+std::optional<std::filesystem::path> LinkToNothingOn(const std::filesystem::path& directory) {
+    for (std::filesystem::path step = directory; step.has_relative_path(); step = step.parent_path()) {
+        std::error_code ignored;
+        if (std::filesystem::is_symlink(std::filesystem::symlink_status(step, ignored)) &&
+            std::filesystem::status(step, ignored).type() == std::filesystem::file_type::not_found) {
+            return step;
+        }
+    }
+    return std::nullopt;
+}
+
+// The folder that cannot be made, and why; a link to nothing is named as
+// such, since the system's own words ("File exists") would mislead.
+[[noreturn]] void FailDirectory(int error, const std::string& directory) {
+    if (const std::optional<std::filesystem::path> link = LinkToNothingOn(directory)) {
+        std::error_code ignored;
+        const std::string target = std::filesystem::read_symlink(*link, ignored).string();
+        throw InOutError("Cannot create directory: The folder is a link to nothing; " + target + " does not exist",
+                         std::filesystem::absolute(*link, ignored).string(), ENOENT);
+    }
+    Fail("Cannot create directory", error, directory);
 }
 
 // Makes the rename itself survive a power cut; a directory that cannot be
@@ -116,18 +187,22 @@ void ReplaceFileAtomically(const std::string& path, const void* data, size_t siz
     std::error_code error;
     std::filesystem::create_directories(directory, error);
     if (error) {
-        Fail("Cannot create directory", error.value(), directory);
+        FailDirectory(error.value(), directory);
     }
 
+    TakeFileSizeLimitAsAnError();
     RemoveLeftoverTemporaries(path);
+    const std::optional<mode_t> mode = ModeForReplacement(path);
     std::string temporary = TemporaryPattern(directory, target.filename().string());
     Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (file.get() < 0) {
         Fail("Cannot write file", errno, path);
     }
     try {
-        // mkstemp makes the file private; a replaced file keeps the usual mode.
-        ::fchmod(file.get(), 0644);
+        // A mode that cannot be set leaves the file private: no harm done.
+        if (mode) {
+            ::fchmod(file.get(), *mode);
+        }
         WriteAll(file.get(), static_cast<const uint8_t*>(data), size, path);
         if (::fsync(file.get()) != 0) {
             Fail("Cannot write file", errno, path);

@@ -92,8 +92,13 @@ FileHeadRead TryReadFilePrefix(const std::string& path, size_t size);
 // RemoveLeftoverTemporaries says), reach the disk, and that file then takes
 // the name in one step. Any failure removes the new file and leaves the old
 // one as it was. Throws InOutError naming the cause, with the full path of
-// the file (or of the directory that could not be made) and the system's
-// error number.
+// the file (or of the directory that could not be made, or of the link to
+// nothing that stands in its way) and the system's error number. A file-size
+// limit (ulimit -f) is such a failure (EFBIG), never the end of the program:
+// the first call sets SIGXFSZ to be ignored in the whole process.
+// The new file keeps the permissions of the regular file it replaces, with
+// read and write for its owner added; in place of anything else it gets 0666
+// less the umask, as any new file does.
 // Before it writes, it removes what an earlier replacement of the same file
 // left when the program was killed half way (see RemoveLeftoverTemporaries).
 void ReplaceFileAtomically(const std::string& path, const void* data, size_t size);
@@ -128,7 +133,7 @@ std::string ConfigDirectory();
 std::string ConfigDirectoryLocation();
 
 // The path file's name in the config directory: the game writes it at every
-// start, the cleanup tool deletes it.
+// start, the cleanup tool deletes it (and what a killed write of it left).
 inline constexpr const char* kPathFileName = "TVornPath.ini";
 
 // $VORN_SAVE_DIR, else $XDG_DATA_HOME/vorn, else ~/.local/share/vorn. Not

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 
 #include "platform/no_display.h"
 #include "platform/test_dirs.h"
+#include "support/read_all.h"
 
 extern char** environ;
 
@@ -202,6 +204,42 @@ TEST_F(NoDisplayStartTest, AStartRemovesWhatKilledWritesLeftAndNothingElse) {
         expectLeft("save/");
         expectLeft("config/");
     }
+}
+
+// Under a file-size limit (ulimit -f 0) the path file cannot be written:
+// the game says why and ends with status 1, as for any path file it cannot
+// write, and is not ended by the limit's signal. Its stderr goes to a pipe,
+// which no such limit applies to.
+TEST_F(NoDisplayStartTest, AFileSizeLimitFailsThePathFileWithAMessage) {
+    const ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+    int errors[2];
+    ASSERT_EQ(::pipe(errors), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(errors[1], STDERR_FILENO);
+        ::close(errors[0]);
+        ::close(errors[1]);
+        rlimit none{};
+        ::getrlimit(RLIMIT_FSIZE, &none);
+        none.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &none);
+        char program[] = VORN01_PATH;
+        char* argv[] = {program, nullptr};
+        ::execv(program, argv);
+        ::_exit(127);
+    }
+    ::close(errors[1]);
+    ASSERT_GT(pid, 0);
+    const std::optional<int> status = WaitForEnd(pid, 30);
+    if (!status) {
+        Close(pid);
+    }
+    const std::string said = test_support::ReadAll(errors[0], std::chrono::seconds(1));
+    ::close(errors[0]);
+    EXPECT_EQ(status, std::optional<int>(1)) << "153 is the end by SIGXFSZ; " << said;
+    EXPECT_NE(said.find("File too large"), std::string::npos) << said;
+    EXPECT_NE(said.find(pathFile_), std::string::npos) << said;
+    EXPECT_FALSE(std::filesystem::exists(pathFile_));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
+#include <chrono>
 #include <cstring>
 #include <iterator>
 #include <limits>
@@ -16,10 +18,55 @@
 #include "game/screens/save_game.h"
 #include "game/screens/win_lose.h"
 #include "save_option_fixture.h"
+#include "support/read_all.h"
+#include "support/reaped.h"
 
 namespace {
 
-using SaveAndLoad = saveopt_test::RunningGame;
+class SaveAndLoad : public saveopt_test::RunningGame {
+protected:
+    // What a save made under a file-size limit came to.
+    struct LimitedSave {
+        std::string ending;       // "status N", or "signal N" when the game was ended by one
+        std::string boxText;      // the box shown over the save screen
+        std::string summaryYear;  // the year the slot's line shows afterwards
+    };
+
+    // Saves into the slot in a child process whose files may grow no larger
+    // than `limit` bytes, as `ulimit -f` sets it: the limit, and a game it
+    // might end, stay in the child.
+    LimitedSave SaveUnderFileSizeLimit(int slot, rlim_t limit) {
+        int report[2];
+        if (pipe(report) != 0) {
+            return {"no pipe", "", ""};
+        }
+        const pid_t child = fork();
+        if (child == 0) {
+            close(report[0]);
+            rlimit small{};
+            getrlimit(RLIMIT_FSIZE, &small);
+            small.rlim_cur = limit;
+            setrlimit(RLIMIT_FSIZE, &small);
+            ClickSlot(slot);
+            const std::string said = TopBoxText() + "\n" + std::to_string(SaveGame->SlotImage[slot].Year);
+            [[maybe_unused]] const ssize_t written = write(report[1], said.data(), said.size());
+            _exit(0);
+        }
+        close(report[1]);
+        int status = 0;
+        const bool ended = child > 0 && test_support::Reaped(child, std::chrono::seconds(60), status);
+        const std::string said = test_support::ReadAll(report[0], std::chrono::seconds(1));
+        close(report[0]);
+        LimitedSave result;
+        result.ending = !ended                ? "still running"
+                        : WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
+                                              : "status " + std::to_string(WEXITSTATUS(status));
+        const size_t lineEnd = said.find('\n');
+        result.boxText = said.substr(0, lineEnd);
+        result.summaryYear = lineEnd == std::string::npos ? "" : said.substr(lineEnd + 1);
+        return result;
+    }
+};
 
 TEST_F(SaveAndLoad, ASavedGameComesBackWholeAndLeavesOnlyTheBoard) {
     GameData.Year = 1003;
@@ -111,22 +158,13 @@ TEST_F(SaveAndLoad, AFailedSaveKeepsTheOldSlotAndSaysSo) {
     ASSERT_NE(SaveGame, nullptr);
     GameData.Year = 1009;
 
-    // A file may grow no larger than 1000 bytes while slot 1 is written: the
-    // write fails half way.
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit previousLimit{};
-    getrlimit(RLIMIT_FSIZE, &previousLimit);
-    rlimit small = previousLimit;
-    small.rlim_cur = 1000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    ClickSlot(1);
-    setrlimit(RLIMIT_FSIZE, &previousLimit);
-    std::signal(SIGXFSZ, previousHandler);
-
-    EXPECT_EQ(TopBoxText(), "存檔失敗\\n(寫入存檔時發生錯誤)");
+    // A file may grow no larger than 1000 bytes (ulimit -f) while slot 1 is
+    // written: the write fails half way, and the game goes on to say so.
+    const LimitedSave limited = SaveUnderFileSizeLimit(1, 1000);
+    EXPECT_EQ(limited.ending, "status 0") << "the game was ended";
+    EXPECT_EQ(limited.boxText, "存檔失敗\\n(寫入存檔時發生錯誤)");
+    EXPECT_EQ(limited.summaryYear, "1001") << "the summary still shows the kept game";
     EXPECT_EQ(Bytes(SlotFile(1)), oldSlot);
-    EXPECT_EQ(SaveGame->SlotImage[1].Year, 1001) << "the summary still shows the kept game";
-    UI_Manage->DelObj(Top()->Id);
 
     ClickSlot(2);
     EXPECT_EQ(TopBoxText(), "存檔失敗\\n(存檔位置是資料夾 , 不是檔案)");

@@ -47,6 +47,45 @@ TEST_P(PathsweepTest, DeletesThePathFile) {
     EXPECT_TRUE(std::filesystem::exists(config / "other.ini"));
 }
 
+// A path-file write the game did not finish (it was killed) leaves its
+// hidden new file beside the path file; that goes too. Only names of exactly
+// that form go, and only regular files of this user: a player's copies, a
+// link or a folder of that form, another user's file stay.
+TEST_P(PathsweepTest, DeletesWhatAKilledPathFileWriteLeftAndNothingElse) {
+    TempDir config;
+    struct Entry {
+        const char* name;
+        bool stays;
+    };
+    const Entry files[] = {
+        {"TVornPath.ini", false},
+        {".TVornPath.ini.vorn-tmp-Q1w2E3", false},
+        {".TVornPath.ini.vorn-tmp-000000", false},
+        {"TVornPath.ini.backup", true},
+        {"TVornPath.ini.Q1w2E3", true},
+        {"TVornPath.ini.vorn-tmp-Q1w2E3", true},
+        {".TVornPath.ini.vorn-tmp-Q1w2E", true},
+        {".TVornPath.ini.vorn-tmp-Q1w2E3x", true},
+        {".TVornPath.ini.vorn-tmp-Q1_2E3", true},
+        {".vornsave1.vorn-tmp-Q1w2E3", true},
+    };
+    for (const Entry& file : files) {
+        config.Write(file.name, "path=/x\r\n");
+    }
+    std::filesystem::create_directory(config / ".TVornPath.ini.vorn-tmp-d1r2c3");
+    std::filesystem::create_symlink(config / "TVornPath.ini.backup", config / ".TVornPath.ini.vorn-tmp-l1n2k3");
+    const std::string others = config.Write(".TVornPath.ini.vorn-tmp-other1", "path=/y\r\n");
+    const bool othersIsAnotherUsers = ::chown(others.c_str(), 65534, 65534) == 0;
+
+    EXPECT_EQ(RunPathsweep(config.path(), GetParam()), 0);
+    for (const Entry& file : files) {
+        EXPECT_EQ(std::filesystem::exists(config / file.name), file.stays) << file.name;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(config / ".TVornPath.ini.vorn-tmp-d1r2c3"));
+    EXPECT_TRUE(std::filesystem::is_symlink(config / ".TVornPath.ini.vorn-tmp-l1n2k3"));
+    EXPECT_EQ(std::filesystem::exists(others), othersIsAnotherUsers);
+}
+
 TEST_P(PathsweepTest, LeavesADirectoryOfThatNameAlone) {
     TempDir config;
     std::filesystem::create_directory(config / "TVornPath.ini");
