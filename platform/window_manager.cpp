@@ -196,10 +196,9 @@ bool SeenOnDisplay(Display* display, Window top) {
 
 Bool IsTimeNote(Display* /*display*/, XEvent* event, XPointer note) {
     const auto* wanted = reinterpret_cast<const XPropertyEvent*>(note);
-    return event->type == PropertyNotify && event->xproperty.window == wanted->window &&
-                   event->xproperty.atom == wanted->atom
-               ? True
-               : False;
+    const bool isNote = event->type == PropertyNotify && event->xproperty.window == wanted->window &&
+                        event->xproperty.atom == wanted->atom;
+    return isNote ? True : False;
 }
 
 // The server's time now, for a request that the manager weighs against the
