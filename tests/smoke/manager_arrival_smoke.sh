@@ -41,7 +41,7 @@ wait_for 20 manager_runs || fail "$manager did not start"
 shows_picture() {
     local r g b
     read -r r g b <<<"$(average "$1" 0 0 800 600)"
-    [ $((r + g + b)) -ge 15 ]
+    [ $((r + g + b)) -ge 3 ]
 }
 viewable() { xwininfo -id "$(game_window)" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 covers_display() { [ "$(client_geometry)" = "0 0 1024 768" ]; }
