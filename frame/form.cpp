@@ -29,6 +29,7 @@ struct Form {
     std::vector<uint16_t> snapBuffer;
     std::unique_ptr<TText> text;
     std::unique_ptr<GameController> game;
+    bool frameRun = false;  // a frame has drawn the window
 };
 
 // "path=<current directory>" and a line end, rewritten at every start; only
@@ -116,10 +117,14 @@ void RunFrameWithoutGame() {
     ClearFrameInput();
 }
 
-// One idle pass. False once the program is to end.
+// One idle pass. False once the program is to end. An inactive game runs
+// no frame, so no game time passes, with one exception: a game inactive
+// from its start still draws its first frame, the window otherwise staying
+// black until the player clicks into it.
 bool FormOnIdle(Form& form) {
     zo_Make_Tick_Data();
-    if (AppActive != 0) {
+    if (AppActive != 0 || !form.frameRun) {
+        form.frameRun = true;
         if (form.game) {
             form.game->RunFrame();
         } else {

@@ -47,6 +47,7 @@ public:
     // a switch of screen modes).
     void Activate(InputSink& sink);
     void Deactivate(InputSink& sink);
+    bool Active() const { return active_; }
 
     void MouseMove(InputSink& sink, int x, int y);
     // x, y: where the press fell, in frame pixels.

@@ -228,6 +228,9 @@ public:
         }
         KeepWindowedPlacement();
         KeepShownMode();
+        if (std::exchange(pictureSpoilt_, false) && !gate_.Active()) {
+            ShowLastPicture();
+        }
     }
 
     bool WaitForEvents(uint32_t milliseconds) override {
@@ -267,10 +270,8 @@ public:
         }
         SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB565, pixels, width * 2, kTextureFormat, texels, pitch);
         SDL_UnlockTexture(texture_.get());
-        SDL_RenderClear(renderer_.get());
-        SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
-        SDL_RenderPresent(renderer_.get());
-        gate_.PictureShown();
+        pictureSpoilt_ = false;
+        ShowLastPicture();
     }
 
     uint32_t TickCount() override {
@@ -319,6 +320,19 @@ private:
     }
 
     void RememberWindowedPlacement() { windowed_ = ShownPlacement(); }
+
+    // The texture holds the last frame presented. An inactive game runs no
+    // frames, so a window uncovered, framed or resized meanwhile is drawn
+    // from it: the player sees the picture the game left, never black.
+    void ShowLastPicture() {
+        if (!texture_) {
+            return;
+        }
+        SDL_RenderClear(renderer_.get());
+        SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
+        SDL_RenderPresent(renderer_.get());
+        gate_.PictureShown();
+    }
 
     // Unless a manager takes the window to full screen, the game covers the
     // display with the window's picture area itself; a frame, if any, is
@@ -379,14 +393,33 @@ private:
         NoteFullScreenState(window_.get(), fullScreen_);
         if (MapWindowOnServer(window_.get(), kMapWaitMs)) {
             SDL_ShowWindow(window_.get());
+            NoteKeyboardHolder();
         } else {
             WatchShownMode();
         }
     }
 
+    // Whether the game holds the keyboard, as far as the server tells: the
+    // focus on the game's window or following the pointer onto it, or on
+    // another program's window. The focus on nobody (a manager starting
+    // parks it so for a moment) changes nothing.
+    void NoteKeyboardHolder() {
+        switch (KeyboardHolderNow(window_.get())) {
+        case KeyboardHolder::Game: keyboardHeld_ = true; break;
+        case KeyboardHolder::Other: keyboardHeld_ = false; break;
+        case KeyboardHolder::Nobody: break;
+        }
+    }
+
     // A manager came, went or took the window over: for a while the window
-    // is checked against the mode the game shows and put back into it.
+    // is checked against the mode the game shows and put back into it. The
+    // keyboard goes back to the game if the game held it when the change
+    // began, whoever the focus is with meanwhile.
     void WatchShownMode() {
+        if (modeWatchEnd_ == 0) {
+            reclaimKeyboard_ = keyboardHeld_;
+            keyboardBack_ = false;
+        }
         modeWatchEnd_ = SDL_GetTicks64() + kModeWatchMs;
         nextModeCheck_ = 0;
     }
@@ -394,9 +427,11 @@ private:
     // While the watch lasts: an unmapped window (not one the player
     // minimised) is mapped again; a full-screen game covers the display, in
     // the manager's full-screen state where it has one; a windowed game is
-    // not in that state; and the focus, when no other program holds it (a
-    // manager that has just started leaves it on its own window), goes back
-    // to the game.
+    // not in that state; and a game that held the keyboard is made the
+    // active window again whenever nobody holds it (a manager may park the
+    // focus well after naming itself, the pointer meanwhile still giving
+    // the game the keys), or another program does before the game had it
+    // back.
     void KeepShownMode() {
         if (modeWatchEnd_ == 0 || !window_) {
             return;
@@ -426,8 +461,12 @@ private:
         } else if (fullScreen_ && manager != WindowManager::FullScreen && !CoversDisplay(shown.area)) {
             CoverDisplay();
         }
-        if (FocusUnclaimed(window_.get())) {
-            AskForFocus();
+        const KeyboardHolder holder = KeyboardHolderNow(window_.get());
+        if (holder == KeyboardHolder::Game) {
+            keyboardBack_ = true;
+        } else if (reclaimKeyboard_ && (holder == KeyboardHolder::Nobody || !keyboardBack_) &&
+                   MayTakeFocus(window_.get())) {
+            AskToBeActive(window_.get());
         }
     }
 
@@ -455,6 +494,7 @@ private:
     void WindowEvent(Uint8 what, InputSink& sink) {
         // Uncovered, resized, shown again: the picture must be drawn anew.
         shown_.Forget();
+        pictureSpoilt_ = true;
         switch (what) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: gate_.Activate(sink); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: gate_.Deactivate(sink); break;
@@ -536,9 +576,12 @@ private:
         case SDL_SYSWMEVENT:
             if (renderer_ && ExposedPart(event, window_.get(), exposed)) {
                 shown_.Forget();
+                pictureSpoilt_ = true;
                 PartExposed(exposed);
             } else if (ManagerChanged(event, window_.get())) {
                 WatchShownMode();
+            } else if (FocusMoved(event, window_.get())) {
+                NoteKeyboardHolder();
             }
             break;
         case SDL_QUIT:  // the close button, Alt+F4 or an interrupt
@@ -567,10 +610,17 @@ private:
     static constexpr Uint64 kModeCheckMs = 200;
     Uint64 modeWatchEnd_ = 0;  // while non-zero, KeepShownMode checks the window
     Uint64 nextModeCheck_ = 0;
+    // The game held the keyboard when the server last told who did; a new
+    // window is meant to have it.
+    bool keyboardHeld_ = true;
+    bool reclaimKeyboard_ = false;  // while the watch lasts: the game held it when the change began
+    bool keyboardBack_ = false;     // and has held it since
     ShownFrame shown_;
     // The server named the parts to draw again before SDL's own note that
     // the window was exposed.
     bool exposedPartSeen_ = false;
+    // The window lost its picture since the last was shown.
+    bool pictureSpoilt_ = false;
     FocusGate gate_{[this] { AskForFocus(); }};
 };
 

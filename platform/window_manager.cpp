@@ -179,6 +179,52 @@ void AskForMove(const X11Window& x11, int x, int y, int width, int height) {
                   {kNorthWestGravity | kPlaceAndSize | kFromApplication, x, y, width, height});
 }
 
+// Whether a person could see the top-level window: it is shown and some of
+// it lies on the display. A manager parks the focus on a window of its own
+// that lies off the display when no window is to have it.
+bool SeenOnDisplay(Display* display, Window top) {
+    XWindowAttributes attributes;
+    XWindowAttributes rootAttributes;
+    if (XGetWindowAttributes(display, top, &attributes) == 0 ||
+        XGetWindowAttributes(display, DefaultRootWindow(display), &rootAttributes) == 0) {
+        return false;
+    }
+    return attributes.map_state == IsViewable && attributes.x + attributes.width > 0 &&
+           attributes.y + attributes.height > 0 && attributes.x < rootAttributes.width &&
+           attributes.y < rootAttributes.height;
+}
+
+Bool IsTimeNote(Display* /*display*/, XEvent* event, XPointer note) {
+    const auto* wanted = reinterpret_cast<const XPropertyEvent*>(note);
+    const bool isNote = event->type == PropertyNotify && event->xproperty.window == wanted->window &&
+                        event->xproperty.atom == wanted->atom;
+    return isNote ? True : False;
+}
+
+// The server's time now, for a request that the manager weighs against the
+// player's last input. The server stamps the news of a change to one of the
+// window's properties (appending nothing changes nothing); that news is
+// taken from the queue here. CurrentTime when it does not come within a
+// fifth of a second.
+Time ServerTime(const X11Window& x11) {
+    XPropertyEvent note{};
+    note.window = x11.window;
+    note.atom = XInternAtom(x11.display, "_VORN_TIME_NOTE", False);
+    const unsigned long nothing = 0;
+    XChangeProperty(x11.display, x11.window, note.atom, XA_CARDINAL, 32, PropModeAppend,
+                    reinterpret_cast<const unsigned char*>(&nothing), 0);
+    XFlush(x11.display);
+    const Uint64 end = SDL_GetTicks64() + 200;
+    XEvent event;
+    while (XCheckIfEvent(x11.display, &event, &IsTimeNote, reinterpret_cast<XPointer>(&note)) == False) {
+        if (SDL_GetTicks64() >= end) {
+            return CurrentTime;
+        }
+        SDL_Delay(1);
+    }
+    return event.xproperty.time;
+}
+
 }  // namespace
 
 WindowManager WindowManagerOf(SDL_Window* window) {
@@ -356,17 +402,63 @@ void AskForFullScreenState(SDL_Window* window, bool fullScreen) {
     XFlush(x11.display);
 }
 
-bool FocusUnclaimed(SDL_Window* window) {
+KeyboardHolder KeyboardHolderNow(SDL_Window* window) {
     X11Window x11;
     if (!ToX11(window, x11)) {
-        return false;
+        return KeyboardHolder::Nobody;
     }
     const CaughtErrors caught(x11.display);
     Window focus = None;
     int revert = 0;
     XGetInputFocus(x11.display, &focus, &revert);
     const Window root = DefaultRootWindow(x11.display);
-    return focus == None || focus == PointerRoot || focus == root || focus == SupportingWindow(x11.display, root);
+    if (focus == PointerRoot) {
+        Window rootReturn = None;
+        int rootX = 0;
+        int rootY = 0;
+        int x = 0;
+        int y = 0;
+        unsigned int buttons = 0;
+        if (XQueryPointer(x11.display, root, &rootReturn, &focus, &rootX, &rootY, &x, &y, &buttons) == 0) {
+            focus = None;
+        }
+    }
+    if (focus == None || focus == root) {
+        return KeyboardHolder::Nobody;
+    }
+    const Window top = TopLevel(x11.display, focus);
+    if (top == None) {
+        return KeyboardHolder::Nobody;
+    }
+    if (top == TopLevel(x11.display, x11.window)) {
+        return KeyboardHolder::Game;
+    }
+    return top == SupportingWindow(x11.display, root) || !SeenOnDisplay(x11.display, top) ? KeyboardHolder::Nobody
+                                                                                           : KeyboardHolder::Other;
+}
+
+bool FocusMoved(const SDL_Event& event, SDL_Window* window) {
+    if (event.type != SDL_SYSWMEVENT || event.syswm.msg == nullptr || event.syswm.msg->subsystem != SDL_SYSWM_X11) {
+        return false;
+    }
+    const XEvent& x = event.syswm.msg->msg.x11.event;
+    X11Window x11;
+    return (x.type == FocusIn || x.type == FocusOut) && ToX11(window, x11) && x.xfocus.window == x11.window;
+}
+
+void AskToBeActive(SDL_Window* window) {
+    X11Window x11;
+    if (!ToX11(window, x11)) {
+        return;
+    }
+    const CaughtErrors caught(x11.display);
+    if (FullScreenManagerRuns(x11.display)) {
+        constexpr long kFromApplication = 1;
+        SendToManager(x11, "_NET_ACTIVE_WINDOW", {kFromApplication, static_cast<long>(ServerTime(x11)), 0, 0, 0});
+    } else {
+        XSetInputFocus(x11.display, x11.window, RevertToParent, CurrentTime);
+    }
+    XFlush(x11.display);
 }
 
 }  // namespace platform

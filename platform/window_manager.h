@@ -95,9 +95,27 @@ void NoteFullScreenState(SDL_Window* window, bool fullScreen);
 // Asks the manager to take the window into or out of its full-screen state.
 void AskForFullScreenState(SDL_Window* window, bool fullScreen);
 
-// True when no other program's window has the input focus: the focus is on
-// nothing, on the root, or on the manager's own window (where a manager
-// that has just started puts it).
-bool FocusUnclaimed(SDL_Window* window);
+// Where the keyboard's presses go now.
+enum class KeyboardHolder {
+    // The game's window, or the focus follows the pointer and it is there.
+    Game,
+    // Another program's window.
+    Other,
+    // Nothing, the root, or a window of the manager's own where it parks the
+    // focus: the one it names itself by, or any no one sees (off the
+    // display). Also the answer where the window is not on an X server.
+    Nobody,
+};
+KeyboardHolder KeyboardHolderNow(SDL_Window* window);
+
+// True for the X server's news that the window gained or lost the focus,
+// including with the focus following the pointer.
+bool FocusMoved(const SDL_Event& event, SDL_Window* window);
+
+// Asks for the window to become the active one, holding the keyboard: a
+// manager that names itself is sent the standard activation request, as
+// the application asking, stamped with the server's time now; where none
+// runs the focus is put on the window itself.
+void AskToBeActive(SDL_Window* window);
 
 }  // namespace platform

@@ -169,7 +169,8 @@ TEST_F(FormTest, PassesWaitForTheNextFrameOrTickEvent) {
         EXPECT_EQ(RunVorn(options), 0);
         const uint32_t elapsed = headless->TickCount() - start;
         EXPECT_EQ(elapsed, 100 * c.passMs);
-        EXPECT_EQ(TimedGame::frames, c.active ? 100 : 0);
+        // Inactive from the start, the game draws its first frame only.
+        EXPECT_EQ(TimedGame::frames, c.active ? 100 : 1);
         if (c.active) {
             EXPECT_NEAR(TimedGame::countdownTicks, elapsed / zo_Tick_Period(8), 1) << "flag 8 keeps its pace";
         }
@@ -185,7 +186,7 @@ TEST_F(FormTest, InputEndsTheWaitOfAnInactivePump) {
     zo_Tick_Data_Full();
     int passes = 0;
     uint32_t queuedAt = 0;
-    uint32_t firstFrameAt = 0;
+    uint32_t activeFrameAt = 0;
     VornRunOptions options;
     options.frameLimit = 30;
     options.afterFrame = [&] {
@@ -193,14 +194,14 @@ TEST_F(FormTest, InputEndsTheWaitOfAnInactivePump) {
             headless->QueueActivate(true);
             queuedAt = headless->TickCount();
         }
-        if (TimedGame::frames == 1 && firstFrameAt == 0) {
-            firstFrameAt = headless->TickCount();
+        if (TimedGame::frames == 2 && activeFrameAt == 0) {
+            activeFrameAt = headless->TickCount();
         }
     };
     EXPECT_EQ(RunVorn(options), 0);
     EXPECT_GT(queuedAt, 0u);
-    EXPECT_EQ(firstFrameAt, queuedAt) << "the next pass came at once and ran a frame";
-    EXPECT_EQ(TimedGame::frames, 20);
+    EXPECT_EQ(activeFrameAt, queuedAt) << "the next pass came at once and ran a frame";
+    EXPECT_EQ(TimedGame::frames, 1 + 20) << "the first pass drew, the next nine waited";
 }
 
 TEST_F(FormTest, MissingFontReportsTheErrorAndRunsOnWithoutAGame) {

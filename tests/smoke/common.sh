@@ -155,6 +155,8 @@ start_game() {
 }
 
 press_key() { xdotool key --window "$(game_window)" "$1"; }
+# A key pressed on the keyboard: it goes wherever the focus is.
+type_key() { xdotool key "$1"; }
 always() { true; }
 
 # Where the 800x600 frame lies on the display, as "x y width height": scaled
@@ -224,12 +226,14 @@ frame_passes() { frame_shot "$1" && "$2" "$1"; }
 wait_for_screen() { wait_for "$3" frame_passes "$1" "$2"; }
 
 # Ends the opening with Escape and waits for the title, for up to <seconds>;
-# the last shot stays as <name>.png.  reach_title <name> <seconds>
+# the last shot stays as <name>.png. Escape is sent to the game's window
+# unless another way of pressing it is named (type_key: the keyboard).
+# reach_title <name> <seconds> [press_key|type_key]
 reach_title() {
-    local deadline=$((SECONDS + $2))
+    local deadline=$((SECONDS + $2)) press=${3:-press_key}
     until wait_for_screen "$1" looks_like_title 2; do
         [ $SECONDS -lt $deadline ] || return 1
-        press_key Escape
+        "$press" Escape
     done
 }
 
@@ -248,18 +252,22 @@ click_frame() {
     xdotool mousemove "$px" "$py" sleep 0.1 click 1
 }
 
-# Starts a window manager (openbox or fluxbox) in the background, with a
-# home of its own in the scratch folder, the same on every run and leaving
-# the user's untouched. fluxbox's style would set a wallpaper, and with no
-# program here to set one it opens a message window that takes the focus
-# whenever it comes, the game's too: the style keeps its frames and leaves
-# the background alone. Its output goes to $work/<manager>.log.
-# start_manager <openbox|fluxbox>
+# Starts a window manager (openbox, fluxbox, metacity or mutter) in the
+# background, with a home of its own in the scratch folder, the same on every
+# run and leaving the user's untouched. fluxbox's style would set a
+# wallpaper, and with no program here to set one it opens a message window
+# that takes the focus whenever it comes, the game's too: the style keeps its
+# frames and leaves the background alone. metacity and mutter run without a
+# session bus (they only warn); mutter is told to manage the X display rather
+# than be a display server itself. Its output goes to $work/<manager>.log.
+# start_manager <openbox|fluxbox|metacity|mutter>
 start_manager() {
     local command
     case $1 in
     openbox) command=(openbox --sm-disable) ;;
     fluxbox) command=(fluxbox) ;;
+    metacity) command=(metacity --sm-disable) ;;
+    mutter) command=(mutter --x11 --sm-disable) ;;
     *) fail "no such window manager in this test: $1" ;;
     esac
     local home=$work/home

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The game and a window manager that starts with it or after it, in a
 # 1024x768 virtual X display, as a login session may start them: the
-# game's window is shown, covers the display in full screen, and the game
-# reacts (Escape ends the opening and the title shows); the next Alt+Enter
-# gives the 800x600 window with its whole frame on the display.
+# game's window is shown, covers the display in full screen with a picture
+# on it, and the game keeps the keyboard: Escape typed on it ends the
+# opening and the title shows, and the next Alt+Enter gives the 800x600
+# window with its whole frame on the display.
 # Pictures stay in manager_arrival_shots_<manager>_<order>/ in the current
 # (build) folder.
-# Usage: manager_arrival_smoke.sh <Vorn01> <openbox|fluxbox> <together|later>
-#        (run from the build folder)
+# Usage: manager_arrival_smoke.sh <Vorn01> <openbox|fluxbox|metacity|mutter>
+#        <together|later>   (run from the build folder)
 set -u
 
 game=$1
@@ -36,6 +37,12 @@ later)
 esac
 wait_for 20 manager_runs || fail "$manager did not start"
 
+# Not black: some of the frame is lit.
+shows_picture() {
+    local r g b
+    read -r r g b <<<"$(average "$1" 0 0 800 600)"
+    [ $((r + g + b)) -ge 3 ]
+}
 viewable() { xwininfo -id "$(game_window)" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 covers_display() { [ "$(client_geometry)" = "0 0 1024 768" ]; }
 # The picture area reads the same twice, a moment apart.
@@ -51,12 +58,17 @@ wait_for 20 viewable || fail "the game's window is not shown (map state: $(xwini
 wait_for 10 covers_display || fail "the full-screen window does not cover the display: ($(client_geometry))"
 wait_for 5 settled && covers_display ||
     fail "the full-screen window did not stay over the display: ($(client_geometry))"
-reach_title 1_title 40 ||
-    fail "the title did not show (see $shots/1_title.png; the focus is on: $(xdotool getwindowfocus getwindowname 2>/dev/null))"
+# Something of the opening shows before any key is pressed: a window left
+# black is a fault even while the game waits for the keyboard.
+wait_for_screen 0_picture shows_picture 10 || fail "the window shows no picture (see $shots/0_picture.png)"
+focus_name() { xdotool getwindowfocus getwindowname 2>/dev/null || xdotool getwindowfocus; }
+reach_title 1_title 40 type_key ||
+    fail "the title did not show (see $shots/1_title.png; the focus is on: $(focus_name))"
 
-press_key alt+Return
+type_key alt+Return
 windowed() { [ "$(client_geometry | cut -d' ' -f3,4)" = "800 600" ]; }
-wait_for 10 windowed || fail "Alt+Enter did not give the 800x600 window: ($(client_geometry))"
+wait_for 10 windowed ||
+    fail "Alt+Enter did not give the 800x600 window: ($(client_geometry); the focus is on: $(focus_name))"
 wait_for 10 settled || fail "the window did not come to rest"
 read -r fx fy fw fh <<<"$(frame_geometry)"
 [ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ $((fx + fw)) -le 1024 ] && [ $((fy + fh)) -le 768 ] ||
