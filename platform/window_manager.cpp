@@ -46,21 +46,29 @@ std::vector<unsigned long> Property(Display* display, Window window, const char*
     if (property == None) {
         return items;
     }
-    Atom actual = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, property, 0, 64, False, type, &actual, &format, &count, &after, &data) ==
-            Success &&
-        actual == type && format == 32 && data != nullptr) {
-        const auto* values = reinterpret_cast<const unsigned long*>(data);
-        items.assign(values, values + count);
+    // Read a piece at a time until the server says nothing is left: a
+    // manager's list of what it supports runs to eighty items and more.
+    constexpr long kPieceItems = 64;
+    for (;;) {
+        Atom actual = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        const bool read = XGetWindowProperty(display, window, property, static_cast<long>(items.size()), kPieceItems,
+                                             False, type, &actual, &format, &count, &after, &data) == Success &&
+                          actual == type && format == 32 && data != nullptr;
+        if (read) {
+            const auto* values = reinterpret_cast<const unsigned long*>(data);
+            items.insert(items.end(), values, values + count);
+        }
+        if (data != nullptr) {
+            XFree(data);
+        }
+        if (!read || count == 0 || after == 0) {
+            return items;
+        }
     }
-    if (data != nullptr) {
-        XFree(data);
-    }
-    return items;
 }
 
 // The window named by a window's _NET_SUPPORTING_WM_CHECK, or None.

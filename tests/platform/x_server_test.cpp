@@ -451,9 +451,13 @@ TEST(FocusOnXServer, OnlyViewableWindowMayTakeFocus) {
 // (_NET_MOVERESIZE_WINDOW): a framed window that moves itself is left
 // where the manager put it. It names itself on the root, says it takes the
 // request, and frames the first window 2 px wide with a 22 px title bar.
+// Its list of what it supports is as long as real managers keep, with the
+// request far down it.
 struct MoveRequestManager {
     static constexpr int kSide = 2;
     static constexpr int kTitle = 22;
+    static constexpr int kSupported = 80;
+    static constexpr int kMoveRequestAt = 70;
     Window client = None;
     Window frame = None;
 
@@ -464,9 +468,14 @@ struct MoveRequestManager {
         const auto* ownData = reinterpret_cast<const unsigned char*>(&own);
         XChangeProperty(display, own, check, XA_WINDOW, 32, PropModeReplace, ownData, 1);
         XChangeProperty(display, root, check, XA_WINDOW, 32, PropModeReplace, ownData, 1);
-        const Atom moveRequest = XInternAtom(display, "_NET_MOVERESIZE_WINDOW", False);
+        std::vector<Atom> supported;
+        for (int n = 0; n < kSupported; ++n) {
+            supported.push_back(n == kMoveRequestAt ? XInternAtom(display, "_NET_MOVERESIZE_WINDOW", False)
+                                                    : XInternAtom(display, ("_STAND_IN_" + std::to_string(n)).c_str(),
+                                                                  False));
+        }
         XChangeProperty(display, root, XInternAtom(display, "_NET_SUPPORTED", False), XA_ATOM, 32, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(&moveRequest), 1);
+                        reinterpret_cast<const unsigned char*>(supported.data()), kSupported);
     }
 
     void OnEvent(Display* display, const XEvent& event) {
