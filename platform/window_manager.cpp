@@ -160,6 +160,10 @@ bool ManagerTakesMoveRequests(Display* display) {
     return false;
 }
 
+// The source a request to the manager names: an ordinary program (not a
+// pager acting for the player).
+constexpr long kSourceApplication = 1;
+
 // Sends the manager a request about the window (a ClientMessage to the
 // root, as managers expect requests from the windows they look after).
 void SendToManager(const X11Window& x11, const char* request, const std::array<long, 5>& data) {
@@ -182,9 +186,9 @@ void SendToManager(const X11Window& x11, const char* request, const std::array<l
 void AskForMove(const X11Window& x11, int x, int y, int width, int height) {
     constexpr long kNorthWestGravity = 1;
     constexpr long kPlaceAndSize = 0xF << 8;
-    constexpr long kFromApplication = 1L << 12;
+    constexpr int kSourceShift = 12;  // where this request's flags carry its source
     SendToManager(x11, "_NET_MOVERESIZE_WINDOW",
-                  {kNorthWestGravity | kPlaceAndSize | kFromApplication, x, y, width, height});
+                  {kNorthWestGravity | kPlaceAndSize | (kSourceApplication << kSourceShift), x, y, width, height});
 }
 
 }  // namespace
@@ -358,9 +362,8 @@ void AskForFullScreenState(SDL_Window* window, bool fullScreen) {
     }
     constexpr long kRemove = 0;
     constexpr long kAdd = 1;
-    constexpr long kFromApplication = 1;
     const auto fullScreenAtom = static_cast<long>(XInternAtom(x11.display, "_NET_WM_STATE_FULLSCREEN", False));
-    SendToManager(x11, "_NET_WM_STATE", {fullScreen ? kAdd : kRemove, fullScreenAtom, 0, kFromApplication, 0});
+    SendToManager(x11, "_NET_WM_STATE", {fullScreen ? kAdd : kRemove, fullScreenAtom, 0, kSourceApplication, 0});
     XFlush(x11.display);
 }
 
