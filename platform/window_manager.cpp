@@ -329,6 +329,18 @@ bool ManagerChanged(const SDL_Event& event, SDL_Window* window) {
         return x.xproperty.window == DefaultRootWindow(x11.display) &&
                x.xproperty.atom == XInternAtom(x11.display, "_NET_SUPPORTING_WM_CHECK", False);
     case ReparentNotify: return x.xreparent.window == x11.window;
+    case UnmapNotify: {
+        // A shown window that a manager puts into its frame is unmapped,
+        // moved and mapped again, and SDL takes the news of the move for
+        // itself: only the unmapping of a window that stands in a frame
+        // now tells of it.
+        if (x.xunmap.window != x11.window) {
+            return false;
+        }
+        const CaughtErrors caught(x11.display);
+        const Window top = TopLevel(x11.display, x11.window);
+        return top != None && top != x11.window;
+    }
     default: return false;
     }
 }

@@ -248,16 +248,20 @@ click_frame() {
     xdotool mousemove "$px" "$py" sleep 0.1 click 1
 }
 
-# Starts a window manager (openbox or fluxbox) in the background, with a
+# Starts a window manager (twm, openbox or fluxbox) in the background, with a
 # home of its own in the scratch folder, the same on every run and leaving
 # the user's untouched. fluxbox's style would set a wallpaper, and with no
 # program here to set one it opens a message window that takes the focus
 # whenever it comes, the game's too: the style keeps its frames and leaves
-# the background alone. Its output goes to $work/<manager>.log.
-# start_manager <openbox|fluxbox>
+# the background alone. twm, left to itself, has the player drag out each
+# new window's place with the mouse: told to honour the place a program asks
+# for (and to pick one for a window that asks none), it places the game's
+# window with no help. Its output goes to $work/<manager>.log.
+# start_manager <twm|openbox|fluxbox>
 start_manager() {
     local command
     case $1 in
+    twm) command=(twm) ;;
     openbox) command=(openbox --sm-disable) ;;
     fluxbox) command=(fluxbox) ;;
     *) fail "no such window manager in this test: $1" ;;
@@ -266,11 +270,23 @@ start_manager() {
     mkdir -p "$home/.fluxbox"
     printf 'background: none\n' >"$home/.fluxbox/overlay"
     printf 'session.configVersion: 13\nsession.styleOverlay: ~/.fluxbox/overlay\n' >"$home/.fluxbox/init"
+    # twm frames every window with a title bar, as its own setup does; its
+    # own fonts are not on a bare virtual display, "fixed" always is.
+    printf '%s\n' 'UsePPosition "on"' RandomPlacement DecorateTransients NoGrabServer 'TitleFont "fixed"' \
+        'ResizeFont "fixed"' 'MenuFont "fixed"' 'IconFont "fixed"' 'IconManagerFont "fixed"' >"$home/.twmrc"
     HOME=$home "${command[@]}" >>"$work/$1.log" 2>&1 &
 }
 
-# A window manager has named itself on the root.
-manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# A window manager has named itself on the root; twm names itself nowhere,
+# and runs once it has taken over the mapping of the root's windows (only one
+# program can).  manager_runs [twm]
+manager_runs() {
+    if [ "${1:-}" = twm ]; then
+        xwininfo -root -events 2>/dev/null | grep -q SubstructureRedirect
+    else
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+    fi
+}
 
 # The game window's picture area on the display, "x y width height" (the
 # window manager's frame left out).

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# The game and a window manager that starts with it or after it, in a
-# 1024x768 virtual X display, as a login session may start them: the
-# game's window is shown, covers the display in full screen, and the game
-# reacts (Escape ends the opening and the title shows); the next Alt+Enter
-# gives the 800x600 window with its whole frame on the display.
+# The game and a window manager that starts with it, a second after it or
+# three, in a 1024x768 virtual X display, as a login session may start
+# them: the game's window is shown, covers the display in full screen, and
+# the game reacts (Escape ends the opening and the title shows); the next
+# Alt+Enter gives the 800x600 window with its whole frame on the display.
 # Pictures stay in manager_arrival_shots_<manager>_<order>/ in the current
 # (build) folder.
-# Usage: manager_arrival_smoke.sh <Vorn01> <openbox|fluxbox> <together|later>
+# Usage: manager_arrival_smoke.sh <Vorn01> <twm|openbox|fluxbox> <together|later|much_later>
 #        (run from the build folder)
 set -u
 
@@ -26,15 +26,16 @@ together)
     start_manager "$manager"
     start_game "$game"
     ;;
-later)
-    # The game is up and in full screen when the manager starts.
+later | much_later)
+    # The game is up and in full screen when the manager starts; three
+    # seconds on, whatever the game watched for at its start is over.
     start_game "$game"
-    sleep 1
+    if [ "$order" = later ]; then sleep 1; else sleep 3; fi
     start_manager "$manager"
     ;;
 *) fail "no such starting order in this test: $order" ;;
 esac
-wait_for 20 manager_runs || fail "$manager did not start"
+wait_for 20 manager_runs "$manager" || fail "$manager did not start"
 
 viewable() { xwininfo -id "$(game_window)" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 covers_display() { [ "$(client_geometry)" = "0 0 1024 768" ]; }
