@@ -18,6 +18,7 @@
 #include "platform/focus_gate.h"
 #include "platform/lost_display.h"
 #include "platform/no_display.h"
+#include "platform/picture_pointer.h"
 #include "platform/platform.h"
 #include "platform/sdl_keys.h"
 #include "platform/sdl_renderer.h"
@@ -141,6 +142,7 @@ public:
         }
         const WindowManager manager = WindowManagerOf(window_.get());
         placementDue_ = 0;
+        pointer_.BeforeSwitch(window_.get(), ShownPlacement(), logicalWidth_, logicalHeight_);
         if (fullScreen) {
             RememberWindowedPlacement();
             if (manager != WindowManager::FullScreen) {
@@ -166,6 +168,7 @@ public:
             }
         }
         fullScreen_ = fullScreen;
+        pointer_.AfterSwitch(window_.get());
         shown_.Forget();
         gate_.PictureDamaged();
         // The window is active once the switch has settled, whatever focus
@@ -227,6 +230,7 @@ public:
             gate_.Activate(sink);
         }
         KeepWindowedPlacement();
+        pointer_.Keep(window_.get(), SettledArea());
         KeepShownMode();
     }
 
@@ -319,6 +323,17 @@ private:
     }
 
     void RememberWindowedPlacement() { windowed_ = ShownPlacement(); }
+
+    // Where the window shows the picture once a switch has settled: the
+    // whole display, or the window's own placement.
+    WindowPlacement SettledArea() const {
+        SDL_Rect display{};
+        const int index = std::max(0, SDL_GetWindowDisplayIndex(window_.get()));
+        if (!fullScreen_ || SDL_GetDisplayBounds(index, &display) != 0) {
+            return windowed_;
+        }
+        return {.x = display.x, .y = display.y, .width = display.w, .height = display.h};
+    }
 
     // Unless a manager takes the window to full screen, the game covers the
     // display with the window's picture area itself; a frame, if any, is
@@ -568,6 +583,7 @@ private:
     Uint64 modeWatchEnd_ = 0;  // while non-zero, KeepShownMode checks the window
     Uint64 nextModeCheck_ = 0;
     ShownFrame shown_;
+    PicturePointer pointer_;
     // The server named the parts to draw again before SDL's own note that
     // the window was exposed.
     bool exposedPartSeen_ = false;

@@ -159,11 +159,12 @@ always() { true; }
 
 # Where the 800x600 frame lies on the display, as "x y width height": scaled
 # to fit the window, centred, bars on two sides when the aspect differs.
+# The window's place is xwininfo's: xdotool counts the window's offset in a
+# twm frame twice.
 frame_rect() {
-    local geometry
-    geometry=$(xdotool getwindowgeometry --shell "$(game_window)" 2>/dev/null) || return 1
     local X Y WIDTH HEIGHT
-    eval "$(grep -E '^(X|Y|WIDTH|HEIGHT)=' <<<"$geometry")"
+    read -r X Y WIDTH HEIGHT <<<"$(client_geometry)" || return 1
+    [ -n "$HEIGHT" ] || return 1
     awk -v x="$X" -v y="$Y" -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN {
         s = w / 800 < h / 600 ? w / 800 : h / 600
         fw = int(800 * s + 0.5); fh = int(600 * s + 0.5)
@@ -246,6 +247,32 @@ click_frame() {
     local px py
     read -r px py <<<"$(frame_point "$1" "$2")"
     xdotool mousemove "$px" "$py" sleep 0.1 click 1
+}
+
+# Puts the pointer over a frame point.  point_at <x> <y>
+point_at() {
+    local px py
+    read -r px py <<<"$(frame_point "$1" "$2")"
+    xdotool mousemove "$px" "$py"
+}
+
+# The frame point under the pointer, "x y" (outside the frame too).
+pointer_frame_point() {
+    local X Y x y w h
+    eval "$(xdotool getmouselocation --shell 2>/dev/null | grep -E '^(X|Y)=')"
+    read -r x y w h <<<"$(frame_rect)" || return 1
+    [ -n "${Y:-}" ] && [ -n "$h" ] || return 1
+    awk -v px="$X" -v py="$Y" -v x="$x" -v y="$y" -v w="$w" -v h="$h" \
+        'BEGIN { printf "%d %d\n", (px + 0.5 - x) * 800 / w, (py + 0.5 - y) * 600 / h }'
+}
+
+# The pointer is over frame point <x> <y>, give or take the rounding of a
+# scaled picture.  pointer_over <x> <y>
+pointer_over() {
+    local fx fy
+    read -r fx fy <<<"$(pointer_frame_point)" || return 1
+    [ -n "$fy" ] && [ $((fx - $1)) -ge -2 ] && [ $((fx - $1)) -le 2 ] && [ $((fy - $2)) -ge -2 ] &&
+        [ $((fy - $2)) -le 2 ]
 }
 
 # Starts a window manager (twm, openbox or fluxbox) in the background, with a

@@ -3,7 +3,9 @@
 # three, in a 1024x768 virtual X display, as a login session may start
 # them: the game's window is shown, covers the display in full screen, and
 # the game reacts (Escape ends the opening and the title shows); the next
-# Alt+Enter gives the 800x600 window with its whole frame on the display.
+# Alt+Enter gives the 800x600 window with its whole frame on the display,
+# and one more full screen again; the pointer stays over the same spot of
+# the picture each way.
 # Pictures stay in manager_arrival_shots_<manager>_<order>/ in the current
 # (build) folder.
 # Usage: manager_arrival_smoke.sh <Vorn01> <twm|openbox|fluxbox> <together|later|much_later>
@@ -55,6 +57,8 @@ wait_for 5 settled && covers_display ||
 reach_title 1_title 40 ||
     fail "the title did not show (see $shots/1_title.png; the focus is on: $(xdotool getwindowfocus getwindowname 2>/dev/null))"
 
+# A spot of the title's scenery, away from the buttons.
+point_at 200 300
 press_key alt+Return
 windowed() { [ "$(client_geometry | cut -d' ' -f3,4)" = "800 600" ]; }
 wait_for 10 windowed || fail "Alt+Enter did not give the 800x600 window: ($(client_geometry))"
@@ -62,6 +66,13 @@ wait_for 10 settled || fail "the window did not come to rest"
 read -r fx fy fw fh <<<"$(frame_geometry)"
 [ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ $((fx + fw)) -le 1024 ] && [ $((fy + fh)) -le 768 ] ||
     fail "the window's frame ${fw}x${fh} at $fx,$fy is not wholly on the 1024x768 display"
+wait_for 5 pointer_over 200 300 ||
+    fail "in the window the pointer is over $(pointer_frame_point) of the picture, not 200 300 as in full screen"
+
+press_key alt+Return
+wait_for 10 covers_display || fail "Alt+Enter did not give full screen again: ($(client_geometry))"
+wait_for 5 pointer_over 200 300 ||
+    fail "in full screen again the pointer is over $(pointer_frame_point) of the picture, not 200 300 as in the window"
 
 running "$game_pid" || fail "the game ended on its own"
 echo "manager arrival smoke test passed ($manager, $order)"
