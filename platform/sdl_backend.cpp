@@ -408,7 +408,9 @@ private:
 
     // While the watch lasts: an unmapped window (not one the player
     // minimised) is mapped again; a full-screen game covers the display, in
-    // the manager's full-screen state where it has one; a windowed game is
+    // the manager's full-screen state where it has one (a manager may frame
+    // the window before it names itself, and then keep it where the game
+    // put it as for a manager without that state); a windowed game is
     // not in that state; and the focus, when no other program holds it (a
     // manager that has just started leaves it on its own window), goes back
     // to the game.
@@ -438,7 +440,7 @@ private:
         NoteFullScreenState(window_.get(), fullScreen_);
         if (manager == WindowManager::FullScreen && shown.fullScreenState != fullScreen_) {
             AskForFullScreenState(window_.get(), fullScreen_);
-        } else if (fullScreen_ && manager != WindowManager::FullScreen && !CoversDisplay(shown.area)) {
+        } else if (fullScreen_ && !CoversDisplay(shown.area)) {
             CoverDisplay();
         }
         if (FocusUnclaimed(window_.get())) {
