@@ -18,6 +18,7 @@
 #include "platform/focus_gate.h"
 #include "platform/lost_display.h"
 #include "platform/no_display.h"
+#include "platform/picture_pointer.h"
 #include "platform/platform.h"
 #include "platform/sdl_keys.h"
 #include "platform/sdl_renderer.h"
@@ -141,6 +142,7 @@ public:
         }
         const WindowManager manager = WindowManagerOf(window_.get());
         placementDue_ = 0;
+        pointer_.BeforeSwitch(window_.get(), ShownPlacement(), logicalWidth_, logicalHeight_);
         if (fullScreen) {
             RememberWindowedPlacement();
             if (manager != WindowManager::FullScreen) {
@@ -166,6 +168,7 @@ public:
             }
         }
         fullScreen_ = fullScreen;
+        pointer_.AfterSwitch(window_.get());
         shown_.Forget();
         gate_.PictureDamaged();
         // The window is active once the switch has settled, whatever focus
@@ -227,6 +230,7 @@ public:
             gate_.Activate(sink);
         }
         KeepWindowedPlacement();
+        pointer_.Keep(window_.get(), SettledArea());
         KeepShownMode();
         if (std::exchange(pictureSpoilt_, false) && !gate_.Active()) {
             ShowLastPicture();
@@ -334,6 +338,17 @@ private:
         gate_.PictureShown();
     }
 
+    // Where the window shows the picture once a switch has settled: the
+    // whole display, or the window's own placement.
+    WindowPlacement SettledArea() const {
+        SDL_Rect display{};
+        const int index = std::max(0, SDL_GetWindowDisplayIndex(window_.get()));
+        if (!fullScreen_ || SDL_GetDisplayBounds(index, &display) != 0) {
+            return windowed_;
+        }
+        return {.x = display.x, .y = display.y, .width = display.w, .height = display.h};
+    }
+
     // Unless a manager takes the window to full screen, the game covers the
     // display with the window's picture area itself; a frame, if any, is
     // left beyond the display's edges. SDL lays the picture out for the
@@ -426,12 +441,13 @@ private:
 
     // While the watch lasts: an unmapped window (not one the player
     // minimised) is mapped again; a full-screen game covers the display, in
-    // the manager's full-screen state where it has one; a windowed game is
-    // not in that state; and a game that held the keyboard is made the
-    // active window again whenever nobody holds it (a manager may park the
-    // focus well after naming itself, the pointer meanwhile still giving
-    // the game the keys), or another program does before the game had it
-    // back.
+    // the manager's full-screen state where it has one (a manager may frame
+    // the window before it names itself, and then keep it where the game
+    // put it as for a manager without that state); a windowed game is not
+    // in that state; and a game that held the keyboard is made the active
+    // window again whenever nobody holds it (a manager may park the focus
+    // well after naming itself, the pointer meanwhile still giving the game
+    // the keys), or another program does before the game had it back.
     void KeepShownMode() {
         if (modeWatchEnd_ == 0 || !window_) {
             return;
@@ -458,7 +474,7 @@ private:
         NoteFullScreenState(window_.get(), fullScreen_);
         if (manager == WindowManager::FullScreen && shown.fullScreenState != fullScreen_) {
             AskForFullScreenState(window_.get(), fullScreen_);
-        } else if (fullScreen_ && manager != WindowManager::FullScreen && !CoversDisplay(shown.area)) {
+        } else if (fullScreen_ && !CoversDisplay(shown.area)) {
             CoverDisplay();
         }
         const KeyboardHolder holder = KeyboardHolderNow(window_.get());
@@ -616,6 +632,7 @@ private:
     bool reclaimKeyboard_ = false;  // while the watch lasts: the game held it when the change began
     bool keyboardBack_ = false;     // and has held it since
     ShownFrame shown_;
+    PicturePointer pointer_;
     // The server named the parts to draw again before SDL's own note that
     // the window was exposed.
     bool exposedPartSeen_ = false;

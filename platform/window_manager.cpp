@@ -46,21 +46,29 @@ std::vector<unsigned long> Property(Display* display, Window window, const char*
     if (property == None) {
         return items;
     }
-    Atom actual = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, property, 0, 64, False, type, &actual, &format, &count, &after, &data) ==
-            Success &&
-        actual == type && format == 32 && data != nullptr) {
-        const auto* values = reinterpret_cast<const unsigned long*>(data);
-        items.assign(values, values + count);
+    // Read a piece at a time until the server says nothing is left: a
+    // manager's list of what it supports runs to eighty items and more.
+    constexpr long kPieceItems = 64;
+    for (;;) {
+        Atom actual = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        const bool read = XGetWindowProperty(display, window, property, static_cast<long>(items.size()), kPieceItems,
+                                             False, type, &actual, &format, &count, &after, &data) == Success &&
+                          actual == type && format == 32 && data != nullptr;
+        if (read) {
+            const auto* values = reinterpret_cast<const unsigned long*>(data);
+            items.insert(items.end(), values, values + count);
+        }
+        if (data != nullptr) {
+            XFree(data);
+        }
+        if (!read || count == 0 || after == 0) {
+            return items;
+        }
     }
-    if (data != nullptr) {
-        XFree(data);
-    }
-    return items;
 }
 
 // The window named by a window's _NET_SUPPORTING_WM_CHECK, or None.
@@ -152,6 +160,10 @@ bool ManagerTakesMoveRequests(Display* display) {
     return false;
 }
 
+// The source a request to the manager names: an ordinary program (not a
+// pager acting for the player).
+constexpr long kSourceApplication = 1;
+
 // Sends the manager a request about the window (a ClientMessage to the
 // root, as managers expect requests from the windows they look after).
 void SendToManager(const X11Window& x11, const char* request, const std::array<long, 5>& data) {
@@ -174,9 +186,9 @@ void SendToManager(const X11Window& x11, const char* request, const std::array<l
 void AskForMove(const X11Window& x11, int x, int y, int width, int height) {
     constexpr long kNorthWestGravity = 1;
     constexpr long kPlaceAndSize = 0xF << 8;
-    constexpr long kFromApplication = 1L << 12;
+    constexpr int kSourceShift = 12;  // where this request's flags carry its source
     SendToManager(x11, "_NET_MOVERESIZE_WINDOW",
-                  {kNorthWestGravity | kPlaceAndSize | kFromApplication, x, y, width, height});
+                  {kNorthWestGravity | kPlaceAndSize | (kSourceApplication << kSourceShift), x, y, width, height});
 }
 
 // Whether a person could see the top-level window: it is shown and some of
@@ -363,6 +375,18 @@ bool ManagerChanged(const SDL_Event& event, SDL_Window* window) {
         return x.xproperty.window == DefaultRootWindow(x11.display) &&
                x.xproperty.atom == XInternAtom(x11.display, "_NET_SUPPORTING_WM_CHECK", False);
     case ReparentNotify: return x.xreparent.window == x11.window;
+    case UnmapNotify: {
+        // A shown window that a manager puts into its frame is unmapped,
+        // moved and mapped again, and SDL takes the news of the move for
+        // itself: only the unmapping of a window that stands in a frame
+        // now tells of it.
+        if (x.xunmap.window != x11.window) {
+            return false;
+        }
+        const CaughtErrors caught(x11.display);
+        const Window top = TopLevel(x11.display, x11.window);
+        return top != None && top != x11.window;
+    }
     default: return false;
     }
 }
@@ -396,9 +420,8 @@ void AskForFullScreenState(SDL_Window* window, bool fullScreen) {
     }
     constexpr long kRemove = 0;
     constexpr long kAdd = 1;
-    constexpr long kFromApplication = 1;
     const auto fullScreenAtom = static_cast<long>(XInternAtom(x11.display, "_NET_WM_STATE_FULLSCREEN", False));
-    SendToManager(x11, "_NET_WM_STATE", {fullScreen ? kAdd : kRemove, fullScreenAtom, 0, kFromApplication, 0});
+    SendToManager(x11, "_NET_WM_STATE", {fullScreen ? kAdd : kRemove, fullScreenAtom, 0, kSourceApplication, 0});
     XFlush(x11.display);
 }
 
@@ -453,8 +476,7 @@ void AskToBeActive(SDL_Window* window) {
     }
     const CaughtErrors caught(x11.display);
     if (FullScreenManagerRuns(x11.display)) {
-        constexpr long kFromApplication = 1;
-        SendToManager(x11, "_NET_ACTIVE_WINDOW", {kFromApplication, static_cast<long>(ServerTime(x11)), 0, 0, 0});
+        SendToManager(x11, "_NET_ACTIVE_WINDOW", {kSourceApplication, static_cast<long>(ServerTime(x11)), 0, 0, 0});
     } else {
         XSetInputFocus(x11.display, x11.window, RevertToParent, CurrentTime);
     }

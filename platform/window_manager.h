@@ -82,7 +82,8 @@ void MapAgain(SDL_Window* window);
 void WatchManagers(SDL_Window* window);
 
 // True for the X server's news that a manager named itself on the root or
-// left, or that the window was put into a frame or taken out of one.
+// left, or that the window was put into a frame or taken out of one (a
+// manager that names itself nowhere, as twm, is known only by its frame).
 bool ManagerChanged(const SDL_Event& event, SDL_Window* window);
 
 // Before the window is mapped, and while no manager with a full-screen

@@ -446,27 +446,43 @@ TEST(FocusOnXServer, OnlyViewableWindowMayTakeFocus) {
     }
 }
 
+// A stand-in manager names itself as real ones do: on the root, a window of
+// its own that names itself too.
+void NameManager(Display* display) {
+    const Window root = DefaultRootWindow(display);
+    const Window own = XCreateSimpleWindow(display, root, -10, -10, 1, 1, 0, 0, 0);
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    const auto* ownData = reinterpret_cast<const unsigned char*>(&own);
+    XChangeProperty(display, own, check, XA_WINDOW, 32, PropModeReplace, ownData, 1);
+    XChangeProperty(display, root, check, XA_WINDOW, 32, PropModeReplace, ownData, 1);
+}
+
 // A stand-in for a manager that frames each window and, like some do,
 // learns of a place only from the standard move request
 // (_NET_MOVERESIZE_WINDOW): a framed window that moves itself is left
 // where the manager put it. It names itself on the root, says it takes the
 // request, and frames the first window 2 px wide with a 22 px title bar.
+// Its list of what it supports is as long as real managers keep, with the
+// request far down it.
 struct MoveRequestManager {
     static constexpr int kSide = 2;
     static constexpr int kTitle = 22;
+    static constexpr int kSupported = 80;
+    static constexpr int kMoveRequestAt = 70;
     Window client = None;
     Window frame = None;
 
     static void SetUp(Display* display) {
         const Window root = DefaultRootWindow(display);
-        const Window own = XCreateSimpleWindow(display, root, -10, -10, 1, 1, 0, 0, 0);
-        const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
-        const auto* ownData = reinterpret_cast<const unsigned char*>(&own);
-        XChangeProperty(display, own, check, XA_WINDOW, 32, PropModeReplace, ownData, 1);
-        XChangeProperty(display, root, check, XA_WINDOW, 32, PropModeReplace, ownData, 1);
-        const Atom moveRequest = XInternAtom(display, "_NET_MOVERESIZE_WINDOW", False);
+        NameManager(display);
+        std::vector<Atom> supported;
+        for (int n = 0; n < kSupported; ++n) {
+            supported.push_back(n == kMoveRequestAt ? XInternAtom(display, "_NET_MOVERESIZE_WINDOW", False)
+                                                    : XInternAtom(display, ("_STAND_IN_" + std::to_string(n)).c_str(),
+                                                                  False));
+        }
         XChangeProperty(display, root, XInternAtom(display, "_NET_SUPPORTED", False), XA_ATOM, 32, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(&moveRequest), 1);
+                        reinterpret_cast<const unsigned char*>(supported.data()), kSupported);
     }
 
     void OnEvent(Display* display, const XEvent& event) {
@@ -534,6 +550,93 @@ TEST(MoveOnXServer, FramedWindowIsMovedThroughTheManagersRequest) {
     ASSERT_TRUE(managing) << "the stand-in manager did not start";
     EXPECT_TRUE(ExitedWith(run, kMoved)) << "status " << run.status << " (2: never framed, 3: not moved); it said:\n"
                                          << run.errors;
+}
+
+// A stand-in for a manager with a full-screen state that frames the shown
+// window (with a 20 px title bar) before it names itself on the root, as
+// one that starts after the game may. The first request to move the
+// window reaches it just after it has laid the window out for full screen
+// (it read the window's own full-screen state): it moves the frame as
+// asked and only then names itself. From then on it moves the frame where
+// each request asks.
+struct LateNamingManager {
+    static constexpr int kTitle = 20;
+    Window client = None;
+    Window frame = None;
+    bool named = false;
+
+    void SetUp(Display* display) {
+        const Window root = DefaultRootWindow(display);
+        XWindowAttributes attributes;
+        XGetWindowAttributes(display, client, &attributes);
+        frame = XCreateSimpleWindow(display, root, 0, 0, static_cast<unsigned>(attributes.width),
+                                    static_cast<unsigned>(attributes.height + kTitle), 0, 0, 0);
+        XSelectInput(display, frame, SubstructureRedirectMask);
+        XReparentWindow(display, client, frame, 0, kTitle);
+        XMapWindow(display, frame);
+    }
+
+
+    void OnEvent(Display* display, const XEvent& event) {
+        if (event.type == MapRequest) {
+            XMapWindow(display, event.xmaprequest.window);
+        } else if (event.type == ConfigureRequest && event.xconfigurerequest.window == client) {
+            if (!named) {
+                XMoveWindow(display, client, 0, 0);  // full screen: no title bar
+            }
+            XMoveWindow(display, frame, event.xconfigurerequest.x, event.xconfigurerequest.y);
+            if (!named) {
+                NameManager(display);
+                named = true;
+            }
+        }
+    }
+};
+
+// The game's full screen, moved by the game for a manager that had framed
+// it but not yet named itself, is put back over the display once that
+// manager turns out to have a full-screen state of its own.
+TEST(FullScreenOnXServer, ManagerFramingBeforeNamingItselfLeavesTheDisplayCovered) {
+    const VirtualDisplay xvfb;
+    ASSERT_TRUE(xvfb.Failure().empty()) << xvfb.Failure();
+    constexpr int kCovered = 1;
+    constexpr int kNoManager = 2;
+    constexpr int kUncovered = 3;
+    const std::string displayName = xvfb.Name();
+    const ChildRun run = RunOnDisplay(displayName, [&displayName] {
+        if (!platform::UseSdlBackend() || !platform::CurrentBackend().OpenWindow("Vorn", 320, 240, true)) {
+            return kNoWindow;
+        }
+        auto* window = static_cast<SDL_Window*>(platform::CurrentBackend().NativeWindow());
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
+            return kNoWindow;
+        }
+        LateNamingManager stand;
+        stand.client = info.info.x11.window;
+        const StandInManager manager(
+            displayName, [&stand](Display* display) { stand.SetUp(display); },
+            [&stand](Display* display, const XEvent& event) { stand.OnEvent(display, event); });
+        if (!manager.Running()) {
+            return kNoManager;
+        }
+        const platform::WindowPlacement display{.x = 0, .y = 0, .width = 640, .height = 480};
+        NoInput input;
+        platform::ShownWindow shown;
+        const auto end = std::chrono::steady_clock::now() + 6s;
+        while (std::chrono::steady_clock::now() < end) {
+            platform::CurrentBackend().WaitForEvents(20);
+            platform::CurrentBackend().PumpEvents(input);
+            if (platform::WindowManagerOf(window) == platform::WindowManager::FullScreen &&
+                platform::ReadShownWindow(window, shown) && shown.area == display) {
+                return kCovered;
+            }
+        }
+        return kUncovered;
+    });
+    EXPECT_TRUE(ExitedWith(run, kCovered)) << "status " << run.status << " (2: no manager, 3: display not covered); "
+                                           << "it said:\n" << run.errors;
 }
 
 }  // namespace

@@ -161,11 +161,12 @@ always() { true; }
 
 # Where the 800x600 frame lies on the display, as "x y width height": scaled
 # to fit the window, centred, bars on two sides when the aspect differs.
+# The window's place is xwininfo's: xdotool counts the window's offset in a
+# twm frame twice.
 frame_rect() {
-    local geometry
-    geometry=$(xdotool getwindowgeometry --shell "$(game_window)" 2>/dev/null) || return 1
     local X Y WIDTH HEIGHT
-    eval "$(grep -E '^(X|Y|WIDTH|HEIGHT)=' <<<"$geometry")"
+    read -r X Y WIDTH HEIGHT <<<"$(client_geometry)" || return 1
+    [ -n "$HEIGHT" ] || return 1
     awk -v x="$X" -v y="$Y" -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN {
         s = w / 800 < h / 600 ? w / 800 : h / 600
         fw = int(800 * s + 0.5); fh = int(600 * s + 0.5)
@@ -252,18 +253,48 @@ click_frame() {
     xdotool mousemove "$px" "$py" sleep 0.1 click 1
 }
 
-# Starts a window manager (openbox, fluxbox, metacity or mutter) in the
+# Puts the pointer over a frame point.  point_at <x> <y>
+point_at() {
+    local px py
+    read -r px py <<<"$(frame_point "$1" "$2")"
+    xdotool mousemove "$px" "$py"
+}
+
+# The frame point under the pointer, "x y" (outside the frame too).
+pointer_frame_point() {
+    local X Y x y w h
+    eval "$(xdotool getmouselocation --shell 2>/dev/null | grep -E '^(X|Y)=')"
+    read -r x y w h <<<"$(frame_rect)" || return 1
+    [ -n "${Y:-}" ] && [ -n "$h" ] || return 1
+    awk -v px="$X" -v py="$Y" -v x="$x" -v y="$y" -v w="$w" -v h="$h" \
+        'BEGIN { printf "%d %d\n", (px + 0.5 - x) * 800 / w, (py + 0.5 - y) * 600 / h }'
+}
+
+# The pointer is over frame point <x> <y>, give or take the rounding of a
+# scaled picture.  pointer_over <x> <y>
+pointer_over() {
+    local fx fy
+    read -r fx fy <<<"$(pointer_frame_point)" || return 1
+    [ -n "$fy" ] && [ $((fx - $1)) -ge -2 ] && [ $((fx - $1)) -le 2 ] && [ $((fy - $2)) -ge -2 ] &&
+        [ $((fy - $2)) -le 2 ]
+}
+
+# Starts a window manager (twm, openbox, fluxbox, metacity or mutter) in the
 # background, with a home of its own in the scratch folder, the same on every
 # run and leaving the user's untouched. fluxbox's style would set a
 # wallpaper, and with no program here to set one it opens a message window
 # that takes the focus whenever it comes, the game's too: the style keeps its
-# frames and leaves the background alone. metacity and mutter run without a
-# session bus (they only warn); mutter is told to manage the X display rather
-# than be a display server itself. Its output goes to $work/<manager>.log.
-# start_manager <openbox|fluxbox|metacity|mutter>
+# frames and leaves the background alone. twm, left to itself, has the player
+# drag out each new window's place with the mouse: told to honour the place a
+# program asks for (and to pick one for a window that asks none), it places
+# the game's window with no help. metacity and mutter run without a session
+# bus (they only warn); mutter is told to manage the X display rather than be
+# a display server itself. Its output goes to $work/<manager>.log.
+# start_manager <twm|openbox|fluxbox|metacity|mutter>
 start_manager() {
     local command
     case $1 in
+    twm) command=(twm) ;;
     openbox) command=(openbox --sm-disable) ;;
     fluxbox) command=(fluxbox) ;;
     metacity) command=(metacity --sm-disable) ;;
@@ -274,11 +305,23 @@ start_manager() {
     mkdir -p "$home/.fluxbox"
     printf 'background: none\n' >"$home/.fluxbox/overlay"
     printf 'session.configVersion: 13\nsession.styleOverlay: ~/.fluxbox/overlay\n' >"$home/.fluxbox/init"
+    # twm frames every window with a title bar, as its own setup does; its
+    # own fonts are not on a bare virtual display, "fixed" always is.
+    printf '%s\n' 'UsePPosition "on"' RandomPlacement DecorateTransients NoGrabServer 'TitleFont "fixed"' \
+        'ResizeFont "fixed"' 'MenuFont "fixed"' 'IconFont "fixed"' 'IconManagerFont "fixed"' >"$home/.twmrc"
     HOME=$home "${command[@]}" >>"$work/$1.log" 2>&1 &
 }
 
-# A window manager has named itself on the root.
-manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# A window manager has named itself on the root; twm names itself nowhere,
+# and runs once it has taken over the mapping of the root's windows (only one
+# program can).  manager_runs [twm]
+manager_runs() {
+    if [ "${1:-}" = twm ]; then
+        xwininfo -root -events 2>/dev/null | grep -q SubstructureRedirect
+    else
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+    fi
+}
 
 # The game window's picture area on the display, "x y width height" (the
 # window manager's frame left out).

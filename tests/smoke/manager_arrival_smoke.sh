@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# The game and a window manager that starts with it or after it, in a
-# 1024x768 virtual X display, as a login session may start them: the
-# game's window is shown, covers the display in full screen with a picture
-# on it, and the game keeps the keyboard: Escape typed on it ends the
-# opening and the title shows, and the next Alt+Enter gives the 800x600
-# window with its whole frame on the display.
+# The game and a window manager that starts with it, a second after it or
+# three, in a 1024x768 virtual X display, as a login session may start
+# them: the game's window is shown, covers the display in full screen with
+# a picture on it, and the game keeps the keyboard: Escape typed on it ends
+# the opening and the title shows; the next Alt+Enter gives the 800x600
+# window with its whole frame on the display, and one more full screen
+# again; the pointer stays over the same spot of the picture each way.
 # Pictures stay in manager_arrival_shots_<manager>_<order>/ in the current
 # (build) folder.
-# Usage: manager_arrival_smoke.sh <Vorn01> <openbox|fluxbox|metacity|mutter>
-#        <together|later>   (run from the build folder)
+# Usage: manager_arrival_smoke.sh <Vorn01> <twm|openbox|fluxbox|metacity|mutter>
+#        <together|later|much_later>   (run from the build folder)
 set -u
 
 game=$1
@@ -27,15 +28,16 @@ together)
     start_manager "$manager"
     start_game "$game"
     ;;
-later)
-    # The game is up and in full screen when the manager starts.
+later | much_later)
+    # The game is up and in full screen when the manager starts; three
+    # seconds on, whatever the game watched for at its start is over.
     start_game "$game"
-    sleep 1
+    if [ "$order" = later ]; then sleep 1; else sleep 3; fi
     start_manager "$manager"
     ;;
 *) fail "no such starting order in this test: $order" ;;
 esac
-wait_for 20 manager_runs || fail "$manager did not start"
+wait_for 20 manager_runs "$manager" || fail "$manager did not start"
 
 # Not black: some of the frame is lit.
 shows_picture() {
@@ -65,6 +67,8 @@ focus_name() { xdotool getwindowfocus getwindowname 2>/dev/null || xdotool getwi
 reach_title 1_title 40 type_key ||
     fail "the title did not show (see $shots/1_title.png; the focus is on: $(focus_name))"
 
+# A spot of the title's scenery, away from the buttons.
+point_at 200 300
 type_key alt+Return
 windowed() { [ "$(client_geometry | cut -d' ' -f3,4)" = "800 600" ]; }
 wait_for 10 windowed ||
@@ -73,6 +77,13 @@ wait_for 10 settled || fail "the window did not come to rest"
 read -r fx fy fw fh <<<"$(frame_geometry)"
 [ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ $((fx + fw)) -le 1024 ] && [ $((fy + fh)) -le 768 ] ||
     fail "the window's frame ${fw}x${fh} at $fx,$fy is not wholly on the 1024x768 display"
+wait_for 5 pointer_over 200 300 ||
+    fail "in the window the pointer is over $(pointer_frame_point) of the picture, not 200 300 as in full screen"
+
+type_key alt+Return
+wait_for 10 covers_display || fail "Alt+Enter did not give full screen again: ($(client_geometry))"
+wait_for 5 pointer_over 200 300 ||
+    fail "in full screen again the pointer is over $(pointer_frame_point) of the picture, not 200 300 as in the window"
 
 running "$game_pid" || fail "the game ended on its own"
 echo "manager arrival smoke test passed ($manager, $order)"

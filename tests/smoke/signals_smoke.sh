@@ -185,11 +185,9 @@ ends_when_window_destroyed $pid "on the title"
 
 # On a desktop the window stands in a manager's frame, and SDL may still
 # believe it shown when the game closes.
-mkdir -p "$work/home"
-HOME=$work/home openbox --sm-disable >"$work/openbox.log" 2>&1 &
+start_manager openbox
 manager=$!
-wm_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for 20 wm_runs || fail "openbox did not start"
+wait_for 20 manager_runs || fail "openbox did not start"
 start_on_title
 ends_when_window_destroyed $pid "on the title, under a window manager"
 stop $manager
