@@ -5,7 +5,9 @@
 //
 // A box works in one of three forms, fixed when it is built:
 //   timed     (Countdown > 0): closes after Countdown periods of tick flag 8,
-//                              or at once on a click anywhere;
+//                              or at once on a click anywhere; running out,
+//                              it holds the left button back for a moment
+//                              (T_ClickGuard);
 //   question  (OnOK set):      only its OK and NO buttons close it;
 //   click     (otherwise):     closes when the left button is pressed.
 // Boxes are not single-instance: any number may be stacked, newest on top.
