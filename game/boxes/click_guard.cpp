@@ -8,6 +8,11 @@ void T_ClickGuard::BoxRanOut(const GLOBAL_DATA& input, uint32_t now) {
     pressHeld_ = pressHeld_ || input.LeftHeld != 0;
 }
 
+void T_ClickGuard::BoxClosedByPress(const GLOBAL_DATA& input) {
+    // Released in this frame too, the press is over with the frame.
+    pressHeld_ = pressHeld_ || (input.LeftHeld != 0 && input.LeftReleasePending == 0);
+}
+
 void T_ClickGuard::Filter(GLOBAL_DATA& input, uint32_t now) {
     // Unsigned difference: right across the wrap of the millisecond clock.
     if (guarding_ && now - closedAt_ >= kClickGuardMs) {

@@ -8,6 +8,12 @@
 // box was shown (its hold and, whenever it comes, its release). A box closed
 // by a click arms nothing: the click is used up by the box and the next one
 // counts at once.
+// A box that waits for a click closes on the press, and the screens act on
+// the release: that release would land beneath too (on the load screen, the
+// box's marker stands over a slot that would be loaded over the running
+// game). So the press that closes such a box is wholly the box's: its hold
+// and its release are hidden, with no quiet time after; the next press
+// counts at once.
 
 #include <cstdint>
 
@@ -20,6 +26,9 @@ class T_ClickGuard {
 public:
     // A timed box has run out in this frame (input as that frame has it).
     void BoxRanOut(const GLOBAL_DATA& input, uint32_t now);
+    // A box has closed on the press of this frame (input as that frame has
+    // it): the rest of that press is held back.
+    void BoxClosedByPress(const GLOBAL_DATA& input);
     // Once a frame, before the top screen runs: hides from input what the
     // guard holds back.
     void Filter(GLOBAL_DATA& input, uint32_t now);

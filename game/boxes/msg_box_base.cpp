@@ -88,6 +88,9 @@ void T_MsgBoxBase::RunClick() {
         if (layout_.PressClosingEatsRelease) {
             GData.LeftUp = 0;
         }
+        // The press is the box's: its release, whenever it comes, must not
+        // reach the screen beneath, which acts on releases.
+        GameMain->ClickGuard.BoxClosedByPress(GData);
         UI_Manage->DelObj(Id);
     }
 }

@@ -9,7 +9,9 @@
 //                              it holds the left button back for a moment
 //                              (T_ClickGuard);
 //   question  (OnOK set):      only its OK and NO buttons close it;
-//   click     (otherwise):     closes when the left button is pressed.
+//   click     (otherwise):     closes when the left button is pressed; the
+//                              rest of that press (its release) is held
+//                              back from the screens (T_ClickGuard).
 // Boxes are not single-instance: any number may be stacked, newest on top.
 
 #include <cstdint>
@@ -30,8 +32,9 @@ struct T_MsgBoxLayout {
     int32_t ButtonRowY;
     int32_t ClickMarkerX;
     int32_t ClickMarkerY;
-    // The press that closes a click box also uses up the release that follows
-    // it; otherwise that release reaches whatever is on top next frame.
+    // The press that closes a click box also clears a release made within
+    // the same frame from the input flags. A release in a later frame is
+    // held back by T_ClickGuard either way.
     bool PressClosingEatsRelease;
 };
 

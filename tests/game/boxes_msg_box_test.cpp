@@ -129,14 +129,34 @@ TEST_F(MsgBoxTest, ClickBoxClosesOnThePress) {
     }
 }
 
-TEST_F(MsgBoxTest, ReleaseAfterTheClosingPressReachesTheScreenBeneath) {
-    ShowMsgBox("c", {});
-    Press(5, 5);
-    Frame();
-    EXPECT_EQ(Top(), floor_);
-    Release();
-    Frame();
-    EXPECT_EQ(floor_->ClicksSeen, 1);
+// The press that closes a click box is the box's: its release, however long
+// after, reaches nothing beneath, and the next click counts at once.
+TEST_F(MsgBoxTest, TheReleaseOfThePressThatClosesAClickBoxReachesNothingBeneath) {
+    for (const BoxKind& kind : BoxKinds()) {
+        if (!kind.showClick) {
+            continue;
+        }
+        for (const int heldFrames : {0, 10}) {
+            SCOPED_TRACE(std::string(kind.name) + ", held " + std::to_string(heldFrames) + " frames");
+            kind.showClick();
+            Press(5, 5);
+            ControllerFrame();
+            ASSERT_EQ(Top(), floor_);
+            for (int i = 0; i < heldFrames; ++i) {
+                ControllerFrame();
+            }
+            const int seen = floor_->ClicksSeen;
+            Release();
+            ControllerFrame();
+            EXPECT_EQ(floor_->ClicksSeen, seen);
+
+            Press(5, 5);
+            ControllerFrame();
+            Release();
+            ControllerFrame();
+            EXPECT_EQ(floor_->ClicksSeen, seen + 1) << "the next click";
+        }
+    }
 }
 
 TEST_F(MsgBoxTest, QuestionAnswersRunTheirCallbackAndCloseTheBox) {
