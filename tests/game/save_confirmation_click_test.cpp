@@ -3,20 +3,31 @@
 // closes, or a press begun while it was shown, must not reach slot 2 and save
 // the running game over the game kept there; a click made a moment later
 // saves as ever, and a box closed by a click holds up nothing.
+// The messages that wait for a click (a damaged slot on the load screen, a
+// failed save) close on the press, their marker over slot 2 as well: the
+// release of that press must neither load slot 2 over the running game nor
+// save over it; the next click does.
 // Every frame is a whole pass of the frame pump on the virtual clock, with
 // the clicks queued on the headless window as the player makes them.
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/vx.h"
 #include "frame/input.h"
 #include "game/record/game_state.h"
 #include "game/save_slots.h"
+#include "game/screens/game_play.h"
+#include "game/screens/load_game.h"
 #include "game/screens/option.h"
 #include "game/screens/save_game.h"
+#include "game/support/failing_file_calls.h"
 #include "platform/headless.h"
 #include "save_option_fixture.h"
 
@@ -24,9 +35,12 @@ namespace {
 
 using platform::MouseButton;
 
-// Where the timed box draws its countdown marker, from the box's corner.
+// Where the small box draws its marker, from the box's corner.
 constexpr int32_t kMarkerX = 270;
 constexpr int32_t kMarkerY = 70;
+// Where the medium box draws its click marker.
+constexpr int32_t kMediumMarkerX = 272;
+constexpr int32_t kMediumMarkerY = 148;
 // A point well inside the marker picture.
 constexpr int32_t kIntoMarker = 8;
 // Long enough after a box closed for any click to count again.
@@ -37,7 +51,11 @@ struct Point {
     int32_t y = 0;
 };
 
-class SaveConfirmationClicks : public saveopt_test::RunningGame {
+constexpr uint16_t kKeptYear = 1001;
+constexpr uint16_t kRunningYear = 1003;
+
+// The options open over a running game; slot 2 keeps another game.
+class SlotScreenClicks : public saveopt_test::RunningGame {
 protected:
     static constexpr uint32_t kFrameMs = 20;
     // The box lasts 48 periods of 80 ms: far fewer frames than this.
@@ -48,13 +66,22 @@ protected:
         if (IsSkipped()) {
             return;
         }
-        GameData.Year = 1001;
+        GameData.Year = kKeptYear;
         WriteSaveSlot(2, GameData);
         kept_ = Bytes(SlotFile(2));
-        GameData.Year = 1003;  // the running game, which the clicks save
+        GameData.Year = kRunningYear;  // the running game, which the clicks save
+        running_ = GameData;
         OpenOption();
-        OpenSaveGame();
-        ASSERT_NE(SaveGame, nullptr);
+    }
+
+    // Back to the running game with its options open and only slot 2 kept.
+    void StartOver() {
+        UI_Manage->Clear();
+        GameData = running_;
+        std::filesystem::remove_all(saveDir_);
+        WriteBytes(SlotFile(2), kept_.data(), kept_.size());
+        OpenGamePlay();
+        OpenOption();
     }
 
     static platform::HeadlessBackend& Window() { return *platform::CurrentHeadless(); }
@@ -131,9 +158,30 @@ protected:
         return zo_Get_UI_Data_By_Filename(platform::Utf8ToBig5(saveopt_test::kSlotPictures[slot]).c_str());
     }
 
+    // Frames until ms have passed.
+    static void FramesFor(uint32_t ms) {
+        const uint32_t start = Now();
+        while (Now() - start < ms) {
+            Frame();
+        }
+    }
+
     std::vector<uint8_t> kept_;
+    T_GameData running_{};
     Point marker_;
     uint32_t closedAt_ = 0;
+};
+
+class SaveConfirmationClicks : public SlotScreenClicks {
+protected:
+    void SetUp() override {
+        SlotScreenClicks::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        OpenSaveGame();
+        ASSERT_NE(SaveGame, nullptr);
+    }
 };
 
 TEST_F(SaveConfirmationClicks, ClicksAtTheMarkerAsTheBoxClosesKeepSlot2AndALaterClickSaves) {
@@ -197,6 +245,69 @@ TEST_F(SaveConfirmationClicks, ABoxClosedByAClickLetsTheNextClickSaveAtOnce) {
     ClickAt(marker);
     EXPECT_EQ(Bytes(SlotFile(2)), ImageOf(GameData));
     EXPECT_EQ(TopBoxText(), "存檔完畢");
+}
+
+// A message that waits for a click closes on the press, and the slot screens
+// act on the release: with the marker over slot 2, the release of the press
+// that closed the message, however long after, neither loads slot 2 over the
+// running game nor saves over it. The next click on slot 2 does.
+TEST_F(SlotScreenClicks, TheReleaseOfThePressThatClosesAMessageLeavesSlot2Alone) {
+    struct Case {
+        const char* what;
+        std::function<T_UI_Obj*()> openScreen;
+        std::function<void()> showMessage;  // by a click on slot 1
+        const char* message;                // how the message begins
+        Point marker;                       // its click marker, from the box's corner
+        std::function<bool()> slot2Used;    // slot 2 was loaded or saved over
+    };
+    const Case cases[] = {
+        {"the load screen, slot 1 damaged",
+         [this] {
+             const std::vector<uint8_t> cutShort(1000, 0);
+             WriteBytes(SlotFile(1), cutShort.data(), cutShort.size());
+             OpenLoadGame();
+             return LoadGame;
+         },
+         [] { ClickAt(SlotMiddle(1)); }, "存檔 1 已損壞", {kMediumMarkerX, kMediumMarkerY},
+         [] { return GameData.Year == kKeptYear; }},
+        {"the save screen, the save failing",
+         [] {
+             OpenSaveGame();
+             return SaveGame;
+         },
+         [this] {
+             const gametest::FailingFileCall fullDisk(gametest::FileCall::Write, ENOSPC, saveDir_.string());
+             ClickAt(SlotMiddle(1));
+         },
+         "存檔失敗", {kMarkerX, kMarkerY}, [this] { return Bytes(SlotFile(2)) != kept_; }},
+    };
+    // A lambda, so that a case that fails ends only itself.
+    const auto closeTheMessageOverSlot2 = [this](const Case& c) {
+        StartOver();
+        const T_UI_Obj* screen = c.openScreen();
+        ASSERT_NE(screen, nullptr);
+        for (const uint32_t heldMs : {0u, 1000u}) {
+            SCOPED_TRACE("held for " + std::to_string(heldMs) + " ms");
+            c.showMessage();
+            ASSERT_EQ(TopBoxText().rfind(c.message, 0), 0u) << TopBoxText();
+            const auto* box = dynamic_cast<const T_MsgBoxBase*>(Top());
+            const Point marker{box->X + c.marker.x + kIntoMarker, box->Y + c.marker.y + kIntoMarker};
+            ASSERT_TRUE(OverSlot(2, marker)) << "the marker stands over slot 2";
+
+            Press(marker);
+            ASSERT_EQ(Top(), screen) << "the press closes the message";
+            FramesFor(heldMs);
+            Release();
+            EXPECT_FALSE(c.slot2Used());
+            ASSERT_EQ(Top(), screen);
+        }
+        ClickAt(SlotMiddle(2));
+        EXPECT_TRUE(c.slot2Used()) << "the next click on slot 2";
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        closeTheMessageOverSlot2(c);
+    }
 }
 
 }  // namespace
