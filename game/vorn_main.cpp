@@ -21,6 +21,7 @@
 #include "game/screens/screen_pictures.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/platform.h"
 
 T_VornMain* GameMain = nullptr;
 std::array<int32_t, kManFileCount> ManFiles{};
@@ -400,6 +401,7 @@ void T_VornMain::RunFrame() {
             GData.IdleFlag = 0xFF;
         }
     }
+    ClickGuard.Filter(GData, platform::GetTickCount());
     // Escape reaches the options whatever lies on top of the board.
     if (GData.KeyCode == kEscapeKey && ControllerLinks.BoardScreenExists != nullptr &&
         ControllerLinks.BoardScreenExists() && ControllerLinks.OpenOption != nullptr) {

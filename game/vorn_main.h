@@ -15,6 +15,7 @@
 #include "engine/vx.h"
 #include "frame/game_hooks.h"
 #include "frame/ui_manage.h"
+#include "game/boxes/click_guard.h"
 
 class Tzo_GroundObj_Manage;
 class Tzo_ParticleObj_Manage;
@@ -127,6 +128,8 @@ public:
     // Held cards ascending, then the empty slots; recounts CardCount.
     void SortCards(int16_t seatIndex);
 
+    // Holds the left button back for a moment after a timed box ran out.
+    T_ClickGuard ClickGuard;
     std::array<PicRef, 4> QuitPics{};
     std::array<PicRef, kPicTableSize> PicTable{};
     uint8_t QuitBlink = 0;

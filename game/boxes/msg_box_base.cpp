@@ -6,6 +6,7 @@
 #include "frame/screen_protocol.h"
 #include "frame/text.h"
 #include "frame/vx_graphics.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -52,7 +53,12 @@ void T_MsgBoxBase::Run() {
 
 void T_MsgBoxBase::RunTimed() {
     GameMain->DrawMouseClick(X + layout_.CountdownMarkerX, Y + layout_.CountdownMarkerY);
+    const bool clicked = GData.LeftUp != 0;
     if (CountDownOrClick(Countdown)) {
+        // Running out, the box may vanish under a click meant for it.
+        if (!clicked) {
+            GameMain->ClickGuard.BoxRanOut(GData, platform::GetTickCount());
+        }
         UI_Manage->DelObj(Id);
     }
 }
@@ -82,6 +88,9 @@ void T_MsgBoxBase::RunClick() {
         if (layout_.PressClosingEatsRelease) {
             GData.LeftUp = 0;
         }
+        // The press is the box's: its release, whenever it comes, must not
+        // reach the screen beneath, which acts on releases.
+        GameMain->ClickGuard.BoxClosedByPress(GData);
         UI_Manage->DelObj(Id);
     }
 }

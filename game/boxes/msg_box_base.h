@@ -5,9 +5,13 @@
 //
 // A box works in one of three forms, fixed when it is built:
 //   timed     (Countdown > 0): closes after Countdown periods of tick flag 8,
-//                              or at once on a click anywhere;
+//                              or at once on a click anywhere; running out,
+//                              it holds the left button back for a moment
+//                              (T_ClickGuard);
 //   question  (OnOK set):      only its OK and NO buttons close it;
-//   click     (otherwise):     closes when the left button is pressed.
+//   click     (otherwise):     closes when the left button is pressed; the
+//                              rest of that press (its release) is held
+//                              back from the screens (T_ClickGuard).
 // Boxes are not single-instance: any number may be stacked, newest on top.
 
 #include <cstdint>
@@ -28,8 +32,9 @@ struct T_MsgBoxLayout {
     int32_t ButtonRowY;
     int32_t ClickMarkerX;
     int32_t ClickMarkerY;
-    // The press that closes a click box also uses up the release that follows
-    // it; otherwise that release reaches whatever is on top next frame.
+    // The press that closes a click box also clears a release made within
+    // the same frame from the input flags. A release in a later frame is
+    // held back by T_ClickGuard either way.
     bool PressClosingEatsRelease;
 };
 

@@ -96,6 +96,15 @@ protected:
         ClearFrameInput();
         zo_Tick_Data_Clear();
     }
+    // One pass as the program makes it: the controller's frame, which holds
+    // input back where the game does and ends the one-frame input itself.
+    static void ControllerFrame(uint32_t ms = kFrameMs) {
+        Headless().AdvanceClock(ms);
+        PumpFrameEvents();
+        zo_Make_Tick_Data();
+        GameMain->RunFrame();
+        zo_Tick_Data_Clear();
+    }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
             Frame();

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "boxes_fixture.h"
@@ -128,14 +129,34 @@ TEST_F(MsgBoxTest, ClickBoxClosesOnThePress) {
     }
 }
 
-TEST_F(MsgBoxTest, ReleaseAfterTheClosingPressReachesTheScreenBeneath) {
-    ShowMsgBox("c", {});
-    Press(5, 5);
-    Frame();
-    EXPECT_EQ(Top(), floor_);
-    Release();
-    Frame();
-    EXPECT_EQ(floor_->ClicksSeen, 1);
+// The press that closes a click box is the box's: its release, however long
+// after, reaches nothing beneath, and the next click counts at once.
+TEST_F(MsgBoxTest, TheReleaseOfThePressThatClosesAClickBoxReachesNothingBeneath) {
+    for (const BoxKind& kind : BoxKinds()) {
+        if (!kind.showClick) {
+            continue;
+        }
+        for (const int heldFrames : {0, 10}) {
+            SCOPED_TRACE(std::string(kind.name) + ", held " + std::to_string(heldFrames) + " frames");
+            kind.showClick();
+            Press(5, 5);
+            ControllerFrame();
+            ASSERT_EQ(Top(), floor_);
+            for (int i = 0; i < heldFrames; ++i) {
+                ControllerFrame();
+            }
+            const int seen = floor_->ClicksSeen;
+            Release();
+            ControllerFrame();
+            EXPECT_EQ(floor_->ClicksSeen, seen);
+
+            Press(5, 5);
+            ControllerFrame();
+            Release();
+            ControllerFrame();
+            EXPECT_EQ(floor_->ClicksSeen, seen + 1) << "the next click";
+        }
+    }
 }
 
 TEST_F(MsgBoxTest, QuestionAnswersRunTheirCallbackAndCloseTheBox) {
@@ -223,6 +244,64 @@ TEST_F(MsgBoxTest, BoxesOpenedTogetherShowNewestFirstAndOnlyTheTopOneCounts) {
     EXPECT_EQ(Top(), floor_);
     Release();
     Frame();
+}
+
+// A timed box that runs out may vanish under a click meant for it: whatever
+// screen lies beneath, the left button acts on nothing for half a second.
+TEST_F(MsgBoxTest, ATimedBoxThatRunsOutHoldsTheNextClicksBackForHalfASecond) {
+    for (const BoxKind& kind : BoxKinds()) {
+        SCOPED_TRACE(kind.name);
+        kind.showTimed({});
+        for (int frame = 0; Top() != floor_; ++frame) {
+            ASSERT_LE(frame, MsgBoxTime);
+            ControllerFrame();
+        }
+        const int seen = floor_->ClicksSeen;
+        Headless().QueueClick(5, 5);
+        ControllerFrame(100);
+        Headless().QueueClick(5, 5);
+        ControllerFrame(300);
+        EXPECT_EQ(floor_->ClicksSeen, seen) << "clicks 0.1 s and 0.4 s after it ran out";
+        ControllerFrame(200);
+        Headless().QueueClick(5, 5);
+        ControllerFrame();
+        EXPECT_EQ(floor_->ClicksSeen, seen + 1) << "a click 0.68 s after";
+    }
+}
+
+// Closing a box with a click leaves the next click to the screen beneath.
+TEST_F(MsgBoxTest, ABoxClosedByAClickHoldsNoClickBack) {
+    for (const BoxKind& kind : BoxKinds()) {
+        SCOPED_TRACE(kind.name);
+        std::vector<std::pair<const char*, std::function<void()>>> closings = {
+            {"timed, clicked away",
+             [&kind] {
+                 kind.showTimed({});
+                 Headless().QueueClick(5, 5);
+             }},
+            {"question, answered",
+             [&kind] {
+                 kind.showQuestion({}, {});
+                 ClickPicture(TopAs<T_MsgBoxBase>()->NoLitPic, kind.x + 272, kind.y + kind.buttonRowY);
+             }},
+        };
+        if (kind.showClick) {
+            closings.emplace_back("click to continue, pressed", [&kind] {
+                kind.showClick();
+                Headless().QueueClick(5, 5);
+            });
+        }
+        for (const auto& [what, openAndClick] : closings) {
+            SCOPED_TRACE(what);
+            openAndClick();
+            ControllerFrame();
+            ASSERT_EQ(Top(), floor_);
+            const int seen = floor_->ClicksSeen;
+            Headless().QueueClick(5, 5);
+            ControllerFrame();
+            EXPECT_EQ(floor_->ClicksSeen, seen + 1);
+        }
+    }
 }
 
 TEST_F(MsgBoxTest, QuitRequestFreezesEveryBox) {
