@@ -41,7 +41,7 @@ xdotool type --delay 30 typed && xdotool key Return
 wait_for 5 grep -qx typed "$typed" || fail "the terminal did not get the keyboard; nothing to test"
 
 start_manager "$manager"
-wait_for 20 manager_runs || fail "$manager did not start"
+wait_for 20 manager_runs "$manager" || fail "$manager did not start"
 managed() { xprop -id "$(game_window)" WM_STATE 2>/dev/null | grep -q 'window state'; }
 wait_for 20 managed || fail "$manager did not take the game's window over"
 # The game watches a starting manager for three seconds after it named
