@@ -1,6 +1,6 @@
 #include "platform/exposed_part.h"
 
-#include <SDL_syswm.h>
+#include <SDL.h>
 #include <X11/Xlib.h>
 
 #include "platform/x11_window.h"
@@ -10,15 +10,12 @@ namespace platform {
 void WatchExposedParts() { SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE); }
 
 bool ExposedPart(const SDL_Event& event, SDL_Window* window, SDL_Rect& out) {
-    if (event.type != SDL_SYSWMEVENT || event.syswm.msg == nullptr || event.syswm.msg->subsystem != SDL_SYSWM_X11) {
-        return false;
-    }
-    const XEvent& x11 = event.syswm.msg->msg.x11.event;
+    const XEvent* x11 = X11EventOf(event);
     X11Window game;
-    if (x11.type != Expose || !ToX11(window, game) || x11.xexpose.window != game.window) {
+    if (x11 == nullptr || x11->type != Expose || !ToX11(window, game) || x11->xexpose.window != game.window) {
         return false;
     }
-    out = {x11.xexpose.x, x11.xexpose.y, x11.xexpose.width, x11.xexpose.height};
+    out = {x11->xexpose.x, x11->xexpose.y, x11->xexpose.width, x11->xexpose.height};
     return true;
 }
 

@@ -1,7 +1,6 @@
 #include "platform/lost_display.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <unistd.h>
 
@@ -57,12 +56,10 @@ void EndGameWithoutWindow() {
 // say). SDL passes it on while the game pumps its events, in the frame pump
 // as in a fade or a movie.
 int WatchForDestroyedWindow(void* /*unused*/, SDL_Event* event) {
-    if (event->type == SDL_SYSWMEVENT && event->syswm.msg != nullptr &&
-        event->syswm.msg->subsystem == SDL_SYSWM_X11) {
-        const XEvent& x11 = event->syswm.msg->msg.x11.event;
-        if (x11.type == DestroyNotify && gameWindow != None && x11.xdestroywindow.window == gameWindow) {
-            EndGameWithoutWindow();
-        }
+    const XEvent* x11 = X11EventOf(*event);
+    if (x11 != nullptr && x11->type == DestroyNotify && gameWindow != None &&
+        x11->xdestroywindow.window == gameWindow) {
+        EndGameWithoutWindow();
     }
     return 0;
 }

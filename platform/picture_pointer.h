@@ -36,6 +36,8 @@ public:
     // the noted spot, unless the player has moved it meanwhile. Given up
     // when the window has not got there within a few seconds.
     void Keep(SDL_Window* window, const WindowPlacement& target);
+    // A switch's spot is still to be found again.
+    bool Waiting() const { return spot_.has_value() && left_.has_value(); }
 
 private:
     std::optional<PictureSpot> spot_;

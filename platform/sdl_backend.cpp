@@ -230,7 +230,9 @@ public:
             gate_.Activate(sink);
         }
         KeepWindowedPlacement();
-        pointer_.Keep(window_.get(), SettledArea());
+        if (pointer_.Waiting()) {
+            pointer_.Keep(window_.get(), SettledArea());
+        }
         KeepShownMode();
         if (std::exchange(pictureSpoilt_, false) && !gate_.Active()) {
             ShowLastPicture();

@@ -1,7 +1,6 @@
 #include "platform/window_manager.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -362,14 +361,12 @@ void WatchManagers(SDL_Window* window) {
 }
 
 bool ManagerChanged(const SDL_Event& event, SDL_Window* window) {
-    if (event.type != SDL_SYSWMEVENT || event.syswm.msg == nullptr || event.syswm.msg->subsystem != SDL_SYSWM_X11) {
-        return false;
-    }
-    const XEvent& x = event.syswm.msg->msg.x11.event;
+    const XEvent* news = X11EventOf(event);
     X11Window x11;
-    if (!ToX11(window, x11)) {
+    if (news == nullptr || !ToX11(window, x11)) {
         return false;
     }
+    const XEvent& x = *news;
     switch (x.type) {
     case PropertyNotify:
         return x.xproperty.window == DefaultRootWindow(x11.display) &&
@@ -461,12 +458,10 @@ KeyboardHolder KeyboardHolderNow(SDL_Window* window) {
 }
 
 bool FocusMoved(const SDL_Event& event, SDL_Window* window) {
-    if (event.type != SDL_SYSWMEVENT || event.syswm.msg == nullptr || event.syswm.msg->subsystem != SDL_SYSWM_X11) {
-        return false;
-    }
-    const XEvent& x = event.syswm.msg->msg.x11.event;
+    const XEvent* x = X11EventOf(event);
     X11Window x11;
-    return (x.type == FocusIn || x.type == FocusOut) && ToX11(window, x11) && x.xfocus.window == x11.window;
+    return x != nullptr && (x->type == FocusIn || x->type == FocusOut) && ToX11(window, x11) &&
+           x->xfocus.window == x11.window;
 }
 
 void AskToBeActive(SDL_Window* window) {

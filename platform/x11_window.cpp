@@ -15,4 +15,11 @@ bool ToX11(SDL_Window* window, X11Window& out) {
     return true;
 }
 
+const XEvent* X11EventOf(const SDL_Event& event) {
+    if (event.type != SDL_SYSWMEVENT || event.syswm.msg == nullptr || event.syswm.msg->subsystem != SDL_SYSWM_X11) {
+        return nullptr;
+    }
+    return &event.syswm.msg->msg.x11.event;
+}
+
 }  // namespace platform
